@@ -19,7 +19,9 @@ struct Vertex {
 /// Bottom left, bottom right, top right, top left.
 using Quad = std::array<Vertex, 4>;
 
-enum class Blend : std::uint8_t { Normal, Additive };
+/// The source is always taken whole. Of what lies beneath, Normal keeps one minus the source's alpha, Additive all,
+/// and Screen one minus the source's colour.
+enum class Blend : std::uint8_t { Normal, Additive, Screen };
 
 /// One frame as plain data, in screen points with y up. The scene fills it and a renderer draws it.
 class DrawList {

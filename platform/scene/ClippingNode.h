@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+/// Shows its children only where the stencil has alpha or, when inverted, only where it has none.
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create(Node* stencil = nullptr) { return makeParked<ClippingNode>(stencil); }
+    explicit ClippingNode(Node* stencil);
+
+    /// The stencil is placed like a child and runs its actions like one. Another clipping node may take it over.
+    Node* stencil() const;
+    void setStencil(Node* stencil);
+    bool isInverted() const { return m_inverted; }
+    void setInverted(bool inverted) { m_inverted = inverted; }
+
+protected:
+    void drawTree(DrawList& list, const Transform& toScreen) override;
+
+private:
+    RefPtr<Node> m_stencilHolder; ///< An invisible child, which keeps the stencil in the scene and out of the picture.
+    bool m_inverted = false;
+};
+
+} // namespace platform

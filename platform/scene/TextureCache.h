@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Texture.h"
+
+#include <map>
+
+namespace platform {
+
+/// A texture of pixels that are already there, at `density` pixels a point.
+RefPtr<Texture> textureFromImage(Image image, float density = 1);
+/// A texture of a PNG in memory, decoded when drawn; none if the bytes do not start like a PNG.
+RefPtr<Texture> textureFromPng(Bytes png);
+
+/// The textures of PNG assets, by name. Loading reads only a file's header, for its size and density.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// None, with an error in the log, for a missing or broken file.
+    Texture* load(std::string_view name);
+
+    /// Forgets the textures that nothing else holds.
+    void removeUnused();
+    /// Forgets all; whoever holds a texture keeps it.
+    void purge() { m_textures.clear(); }
+
+private:
+    std::map<std::string, RefPtr<Texture>, std::less<>> m_textures;
+};
+
+} // namespace platform
