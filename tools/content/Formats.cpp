@@ -1,0 +1,29 @@
+#include "Formats.h"
+
+#include "font/Font.h"
+#include "pictures/Pictures.h"
+
+namespace content {
+
+namespace {
+
+/// A fingerprint of each folder's code, made by Identities.cmake.
+const std::map<std::string, std::string> kIdentities = {
+#include "Identities.inc"
+};
+
+} // namespace
+
+std::vector<Format> allFormats()
+{
+    // Each format's folder and its first pass. Jobs start in this order, so the slow ones come first.
+    std::vector<Format> formats = {
+        {"pictures", planPictures},
+        {"font", planFont},
+    };
+    for (Format& format : formats)
+        format.identity = kIdentities.at(format.name);
+    return formats;
+}
+
+} // namespace content

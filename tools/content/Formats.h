@@ -1,0 +1,9 @@
+#pragma once
+
+#include "frame/Plan.h"
+
+namespace content {
+
+std::vector<Format> allFormats();
+
+} // namespace content
