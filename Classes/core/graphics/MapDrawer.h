@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/graphics/MapFile.h"
+#include "core/graphics/TextureMake.h"
+
+#include <span>
+
+namespace game {
+
+/// All that decides how a map looks on one tick.
+struct MapView {
+    int cameraX = 0;
+    int cameraY = 0;
+    /// In tenths, by layer: 0 is fixed to the ground, -10 to the screen. A layer without a factor has 0.
+    std::span<const int> parallaxX;
+    std::span<const int> parallaxY;
+    bool dimFront = false;
+};
+
+/// The level's scenery and collision grid. Three layers are drawn behind the actors and one in front.
+class MapDrawer {
+public:
+    static MapDrawer& sharedMapDrawer();
+    static void pureMapDrawer();
+
+    MapDrawer();
+    ~MapDrawer();
+
+    /// Replaces the loaded map. A missing or short file is reported as a failure and leaves no map.
+    bool loadMap(Node& back, Node& front, int mapId);
+    void release(Node& back, Node& front);
+
+    /// Shows what the camera sees, with the current level's parallax, and a dim front while the hero is in fury.
+    /// It stays until the next paint, or until the map's nodes under the two parents lose their children.
+    void paint(Node& back, Node& front, int cameraX, int cameraY);
+    void paint(Node& back, Node& front, const MapView& view);
+
+    /// In points, y downwards. Everything outside the map is blocked.
+    bool isCollision(int x, int y) const { return m_map.isBlocked(x, y); }
+    int mapWidth() const { return m_map.width(); }
+    int mapHeight() const { return m_map.height(); }
+
+private:
+    class Strip;
+
+    /// A sprite made ready at load: its atlas, and its quad about its own centre.
+    struct Stamp {
+        std::size_t atlas = 0;
+        platform::Quad quad;
+    };
+
+    bool addAImgForMap(int imageId);
+    void addAMapNode(Node& parent, int atlas);
+    std::optional<Stamp> makeStamp(const MapSprite& sprite);
+    void addASpriteToBatchNode(const Stamp& stamp, int layer, Point centre, Color tint);
+    void paintFreeForm(const MapView& view);
+    void paintGrid(const MapView& view);
+
+    MapFile m_map;
+    std::vector<std::vector<std::optional<Stamp>>> m_stamps; ///< Parallel to the map's layers.
+    std::vector<TextureMake> m_atlases;
+    std::vector<RefPtr<Strip>> m_strips; ///< By atlas, then by layer.
+};
+
+} // namespace game
