@@ -11,7 +11,7 @@
 #include "core/ids/ScriptVar.h"
 #include "core/text/GbkText.h"
 
-#include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,7 +69,7 @@ public:
     using Objects = std::vector<RefPtr<ZObject>>;
     using Dungeons = std::vector<RefPtr<DuplicateInfos>>;
 
-    static ZGame* sharedZGame();
+    static ZGame& sharedZGame();
     static void pureZGame();
     static void destoryGame();
     ~ZGame();
@@ -458,7 +458,7 @@ private:
 
 inline ZGame& world()
 {
-    return *ZGame::sharedZGame();
+    return ZGame::sharedZGame();
 }
 
 } // namespace game

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "actors/ZObject.h"
+#include "core/ids/FormId.h"
+
+#include <cstdint>
+
+namespace platform::ui {
+class AtlasLabel;
+}
+
+namespace game {
+
+struct AchieveMent;
+struct Assistant;
+struct DuplicateReward;
+struct HolyRoute;
+class SkillGroup;
+struct TowerSet;
+class Weapon;
+
+constexpr int kWornSlotCount = 5;
+constexpr int kSkillKeyCount = 12;
+constexpr int kSkillGroupCount = 6;
+constexpr int kQuickGoodsCount = 4;
+constexpr int kSacrificeKindCount = 4;
+
+/// The player's hero, and the holder of the player's progress. Each group of operations has its own source file.
+class ZHero : public ZObject {
+public:
+    using Weapons = std::vector<RefPtr<Weapon>>;
+
+    static ZHero* create();
+    ZHero();
+    ~ZHero() override;
+
+    void CleanMySelf() override;
+    void initProperty(const std::vector<int>& values) override;
+    void initDefaultProperty() override;
+    void checkAppearanceStyle() override;
+    void initDefaultState() override;
+    void updateAllAttribute() override;
+    void cleanSkill() override;
+    void changeSkillPoint(int newLevel) override;
+    void updateDefaultSkillShortKey() override;
+    void action() override;
+    bool canBeMove() const override;
+    bool canBeFury() const override;
+    bool canBeHurt() const override;
+    bool needSwitchToHurt(int hitId) const override;
+    void hurtEnemys() override;
+    void checkAttackStyle() override;
+    bool needFace2Attack() const override;
+    bool canAttachBuff() const override;
+    bool canAttachDebuff() const override;
+    void checkHasNewGoods(bool flag) override;
+    void checkHasNewCommonGoods(bool flag) override;
+    void checkHasNewRareGoods(bool flag) override;
+    void checkHasNewSacrificeGoods(bool flag) override;
+    void doStand() override;
+    void doWalk() override;
+    void doAttack() override;
+    void doHurt() override;
+    void doDie() override;
+    void setDeadState() override;
+
+    // ---- Input and control
+
+    void setPressLeft(bool pressed) { input.left = pressed; }
+    void setPressRight(bool pressed) { input.right = pressed; }
+    void setPressAttack(bool pressed) { input.attack = pressed; }
+    void setPressSkill(bool pressed) { input.skill = pressed; }
+    void setSkillTableID(int group) { input.skillGroup = group; }
+    bool isPressLeft() const { return input.left; }
+    bool isPressRight() const { return input.right; }
+    bool isPressAttack() const { return input.attack; }
+    bool isPressSkill() const { return input.skill; }
+    void checkPressAttack();
+    void cancelPreparedSkill();
+    void turnToSkill(int index);
+    void turnToAttack(int index);
+    bool inlieState() const;
+    void checkTalkWithNPC(ZObject* npc);
+    void cleanTalkWithNPC();
+
+    struct {
+        bool left = false;
+        bool right = false;
+        bool attack = false;
+        bool skill = false;
+        int skillIndex = 0;
+        int skillGroup = -1;
+    } input;
+    bool invulnerable = false; ///< While the results of a level are shown.
+    RefPtr<ZObject> talkingNpc;
+
+    /// What the results screen rates.
+    struct {
+        int dupPlayingCount = 0; ///< In ticks.
+        int killAmyCount = 0;
+        int sufferTotalDamage = 0;
+        bool justEntered = false;
+    } run;
+
+    // ---- Skills
+
+    void prepareSkill(int index);
+    void updateSkillGroup();
+    bool updateSkillTablesWithNewTips(int points) const;
+    std::vector<int> OpenSkillAvailable(const std::vector<int>& ids);
+    bool checkSkillOpenState(int skillId) const;
+    void resetSkillCoolDown();
+    void updateAllSkill(const Skills& saved, bool passive);
+
+    Skills allSkills;
+    std::array<int, kSkillKeyCount> skillKeys; ///< Indices into the active list, -1 for none.
+    std::vector<RefPtr<SkillGroup>> skillGroups;
+
+    // ---- Equipment
+
+    void acquireAEquipMent(Weapon* weapon, bool full);
+    void addAEquipMent(Weapon* weapon);
+    void removeAEquipment(Weapon* weapon);
+    void fixAEquipMent(int slot, Weapon* weapon);
+    void unfixAEquipMent(int slot);
+    void fixWithUpdateAWeapon(int slot, Weapon* weapon);
+    void changeSuit(int first, int second);
+    void preassembleEquipMent();
+    void updateEquipedSword(const Weapons& saved);
+    void updateAllEquipMent(const Weapons& saved);
+    void updateABakEquipMent(const Weapons& saved);
+    Weapon* createAWeapon(int id);
+    void removeWeapon(int id);
+    bool CheckEquipmentExist(int id) const;
+    bool checkWearEquipMent(const Weapon& weapon) const;
+    bool CheckNearestEquipMent();
+    void cleanNearestEquipMent();
+    Color checkWeaponValueReturnColor(const Weapon& weapon) const;
+    void checkHasNewEquipMent(bool flag);
+
+    std::array<RefPtr<Weapon>, kWornSlotCount> worn;
+    Weapons inventory; ///< Every owned piece, worn or not.
+    Weapons bag;
+    Weapons smeltList;
+    Weapons otherHeroWorn;
+    int ownWeaponKind = 0;
+
+    // ---- Goods
+
+    void updateGoodsHPMP();
+    void resetGoodsCoolDown();
+    bool AutoUseGoods(GoodsBase& goods);
+    bool checkNeedTipHPFlash() const;
+    void updateAllGoods(const std::vector<RefPtr<GoodsBase>>& table, const std::vector<RefPtr<GoodsBase>>& owned);
+    bool checkSacrificeMinGuarantee(int type) const;
+    void updateSacrificeMinGuarantee(int type);
+    void setSacrificeMinGuarantee(int type, int value);
+
+    std::array<GoodsBase*, kQuickGoodsCount> quickGoods{};
+    std::array<GoodsBase*, kSacrificeKindCount> sacrificeGoods{};
+    std::array<int, kSacrificeKindCount> sacrificeGuarantees{};
+
+    // ---- Progress
+
+    void checkAccomplishedOnce();
+    bool checkAccomplishedABranch() const;
+    bool checkAccomplishedAllBranch() const;
+    void updateAllMission(const std::vector<RefPtr<Mission>>& table, const std::vector<RefPtr<Mission>>& current);
+    void checkMilitaryTitle();
+    bool ReachFinishedAchieveLevel(int index) const;
+    void setAccomplishAchieve(int index);
+    void addTechingReward();
+    void intoFightingChange(int from, int to);
+    void updateFightingValue(ui::AtlasLabel& label);
+    void ResetFightingValue(ui::AtlasLabel& label);
+
+    // The hero's copies of table rows, which hold its progress in them.
+    std::vector<RefPtr<DuplicateReward>> chapterBoxes;
+    std::vector<RefPtr<Assistant>> assistants;
+    std::vector<RefPtr<AchieveMent>> achievements;
+    std::vector<RefPtr<HolyRoute>> holyRoutes;
+    std::vector<RefPtr<TowerSet>> towerSets;
+    MilitaryTitle* currentTitle = nullptr;
+
+    /// Saved under these names.
+    struct Progress {
+        int gamePlayingCount = 0; ///< In ticks.
+        int curDuplicateChapter = 1;
+        int mTowerGroundCount = 0;
+        int mTowerBossRushCount = 0;
+        int mTowerGroundLevel = 0;
+        int mTowerBossRushLevel = 0;
+        std::int64_t receiveCPCountLastTime = 0;
+        std::int64_t receiveTWCountLastTime = 0;
+        bool hasFristDiamondBUYPrecious = false;
+        bool hasFirstRewardSS = false;
+        bool hasFirstFreeRevive = false;
+        bool bBossAddHPTeachingAcomplished = false;
+        bool bBossAddABTeachingAcomplished = false;
+        bool bBossAddDITeachingAcomplished = false;
+        bool bAddHPTeachingAcomplished = false;
+        bool bMilitaryTeachingAcomplished = false;
+    } progress;
+    std::int64_t towerEntryTime = 0; ///< Server seconds; 0 when offline.
+    std::int64_t competeEntryTime = 0;
+
+    // ---- Dungeon limits, reviving and the hero menu
+
+    static bool isUpdateLimitionOK();
+    bool checkDuplicateLimition() const;
+    void checkLimitionBuff();
+    void ReviveCallBack(FormResult answer);
+    void Revive();
+    void unRevive();
+    void BackToTown();
+    void reduceDUPModeCount();
+    bool isAbleBackMainTown() const;
+    void specialSaveForUI(ZObject& store) const;
+    void specialRestoreForUI(const ZObject& store);
+};
+
+} // namespace game
