@@ -1,6 +1,6 @@
 #include "core/io/DataInputStream.h"
 
-#include "core/Engine.h"
+#include "platform/base/Failure.h"
 
 #include <algorithm>
 
@@ -148,7 +148,7 @@ GbkText DataInputStream::readText(int length)
 
 void reportBadAsset(std::string_view name, std::string_view problem)
 {
-    logError("The game file \"{}\" {}.", name, problem);
+    platform::fail("The game file \"{}\" {}.", name, problem);
 }
 
 bool readAsset(std::string_view name, const std::function<void(DataInputStream&)>& read)
