@@ -54,9 +54,10 @@ map.musicId = row.number();
 
 void readRow(RowReader& row, MissionExtra& mission)
 {
-for (int i = 0
-mission.i = row.<();
-mission.++i) = row.{();
+for (int i = 0; i < MissionExtra::kObjectives; ++i) {
+mission.monsterTypes[i] = row.number();
+mission.neededKills[i] = row.number();
+}
 }
 
 void readRow(RowReader& row, ConveniceData& speech)
