@@ -8,276 +8,276 @@ namespace {
 
 std::unique_ptr<RewardManager> sharedRegistry;
 
-// The order of the fields is the file's. content/tables/schemas holds the other side of each.
+// The order of the fields is the file's. content/tables holds the other side of each.
 
 void readRow(RowReader& row, RateGroup& group)
 {
-group.weight = row.raw();
-group.prizes = row.prizes();
-group.minLevel = row.number();
+    group.weight = row.raw();
+    group.prizes = row.prizes();
+    group.minLevel = row.number();
 }
 
 void readRow(RowReader& row, DropGroup& group)
 {
-group.rateGroups = row.ids();
+    group.rateGroups = row.ids();
 }
 
 void readRow(RowReader& row, MatrixData& matrix)
 {
-matrix.picture = row.number();
-matrix.scale = row.decimal();
-matrix.direction = row.number();
-matrix.degreesPerTick = row.number();
+    matrix.picture = row.number();
+    matrix.scale = row.decimal();
+    matrix.direction = row.number();
+    matrix.degreesPerTick = row.number();
 }
 
 void readRow(RowReader& row, MatrixGroup& group)
 {
-group.matrices = row.ids();
+    group.matrices = row.ids();
 }
 
 void readRow(RowReader& row, MerchantExtra& extra)
 {
-extra.candidates = row.ids();
+    extra.candidates = row.ids();
 }
 
 void readRow(RowReader& row, MapExtra& extra)
 {
-row.numbers(extra.parallaxX);
-row.numbers(extra.parallaxY);
+    row.numbers(extra.parallaxX);
+    row.numbers(extra.parallaxY);
 }
 
 void readRow(RowReader& row, MapName& map)
 {
-map.name = row.text();
-map.musicId = row.number();
+    map.name = row.text();
+    map.musicId = row.number();
 }
 
 void readRow(RowReader& row, MissionExtra& mission)
 {
-for (int i = 0; i < MissionExtra::kObjectives; ++i) {
-mission.monsterTypes[i] = row.number();
-mission.neededKills[i] = row.number();
-}
+    for (int i = 0; i < MissionExtra::kObjectives; ++i) {
+        mission.monsterTypes[i] = row.number();
+        mission.neededKills[i] = row.number();
+    }
 }
 
 void readRow(RowReader& row, ConveniceData& speech)
 {
-speech.itemNumber = row.number();
-speech.speaker = row.text();
-speech.speech = row.text();
-speech.portrait = row.number();
-speech.displayMilliseconds = row.number();
+    speech.itemNumber = row.number();
+    speech.speaker = row.text();
+    speech.speech = row.text();
+    speech.portrait = row.number();
+    speech.displayMilliseconds = row.number();
 }
 
 void readRow(RowReader& row, DuplicateReward& box)
 {
-row.numbers(box.equipmentIds);
-row.numbers(box.goodsIds);
-row.numbers(box.goodsCounts);
-box.experience = row.number();
-box.money = row.number();
-box.diamonds = row.number();
-box.text = row.text();
+    row.numbers(box.equipmentIds);
+    row.numbers(box.goodsIds);
+    row.numbers(box.goodsCounts);
+    box.experience = row.number();
+    box.money = row.number();
+    box.diamonds = row.number();
+    box.text = row.text();
 }
 
 void readRow(RowReader& row, SacrificeEquipMents& sacrifice)
 {
-sacrifice.candidates = row.ids();
-sacrifice.offerCount = row.number();
+    sacrifice.candidates = row.ids();
+    sacrifice.offerCount = row.number();
 }
 
 void readRow(RowReader& row, DailyReward& day)
 {
-day.goodsIds = row.ids();
-row.numbers(day.goodsCounts);
-day.money = row.number();
-day.diamonds = row.number();
-row.numbers(day.sacrificeRows);
-day.thirdAmount = row.number();
-day.text = row.text();
-day.pickOne = row.number() != 0;
+    day.goodsIds = row.ids();
+    row.numbers(day.goodsCounts);
+    day.money = row.number();
+    day.diamonds = row.number();
+    row.numbers(day.sacrificeRows);
+    day.thirdAmount = row.number();
+    day.text = row.text();
+    day.pickOne = row.number() != 0;
 }
 
 void readRow(RowReader& row, PKReward& reward)
 {
-row.numbers(reward.values);
+    row.numbers(reward.values);
 }
 
 void readRow(RowReader& row, Assistant& assistant)
 {
-assistant.unlockLevel = row.number();
-assistant.secondValue = row.number();
-assistant.thirdValue = row.number();
-assistant.achievementIds = row.ids();
-row.numbers(assistant.firstTriple);
-row.numbers(assistant.secondTriple);
-assistant.fourthValue = row.number();
-assistant.fifthValue = row.number();
+    assistant.unlockLevel = row.number();
+    assistant.secondValue = row.number();
+    assistant.thirdValue = row.number();
+    assistant.achievementIds = row.ids();
+    row.numbers(assistant.firstTriple);
+    row.numbers(assistant.secondTriple);
+    assistant.fourthValue = row.number();
+    assistant.fifthValue = row.number();
 }
 
 void readRow(RowReader& row, AchieveMent& achievement)
 {
-achievement.text = row.text();
-achievement.value = row.number();
-achievement.noCondition = row.number() == 0;
+    achievement.text = row.text();
+    achievement.value = row.number();
+    achievement.noCondition = row.number() == 0;
 }
 
 void readRow(RowReader& row, HolyRoute& route)
 {
-route.firstValue = row.number();
-route.secondValue = row.number();
+    route.firstValue = row.number();
+    route.secondValue = row.number();
 }
 
 void readRow(RowReader& row, MaxAttribute& limits)
 {
-row.numbers(limits.values);
+    row.numbers(limits.values);
 }
 
 void readRow(RowReader& row, BossRushReward& reward)
 {
-row.numbers(reward.values);
+    row.numbers(reward.values);
 }
 
 void readRow(RowReader& row, MilitaryTitle& title)
 {
-title.id = row.index();
-title.namePicture = row.number();
-title.icon = row.number();
-title.requiredFightingValue = row.number();
-title.moneyCost = row.number();
-title.diamondCost = row.number();
-row.numbers(title.bonuses);
-title.bFinished = row.flag();
+    title.id = row.index();
+    title.namePicture = row.number();
+    title.icon = row.number();
+    title.requiredFightingValue = row.number();
+    title.moneyCost = row.number();
+    title.diamondCost = row.number();
+    row.numbers(title.bonuses);
+    title.bFinished = row.flag();
 }
 
 void readRow(RowReader& row, SmeltDiamond& step)
 {
-step.price = row.number();
+    step.price = row.number();
 }
 
 void readRow(RowReader& row, DuplicateType& mode)
 {
-mode.dungeonIds = row.ids();
+    mode.dungeonIds = row.ids();
 }
 
 void readRow(RowReader& row, TowerSet& floor)
 {
-floor.dungeonId = row.number();
-floor.bossPortrait = row.number();
-floor.dailyItems = row.countedPrizes();
-floor.dailyExperience = row.number();
-floor.dailyTowerValue = row.number();
-floor.firstClearItems = row.countedPrizes();
-floor.dailyMoney = row.number();
-floor.dailyDiamonds = row.number();
-floor.floorLook = row.number();
-floor.boxLook = row.number();
-floor.description = row.text();
-floor.spare[0] = row.number();
-floor.namePicture = row.number();
-floor.firstClearMoney = row.number();
-floor.hasBox = row.flag();
-floor.firstClearDiamonds = row.number();
-floor.spare[1] = row.number();
-floor.bossFloor = row.flag();
+    floor.dungeonId = row.number();
+    floor.bossPortrait = row.number();
+    floor.dailyItems = row.countedPrizes();
+    floor.dailyExperience = row.number();
+    floor.dailyTowerValue = row.number();
+    floor.firstClearItems = row.countedPrizes();
+    floor.dailyMoney = row.number();
+    floor.dailyDiamonds = row.number();
+    floor.floorLook = row.number();
+    floor.boxLook = row.number();
+    floor.description = row.text();
+    floor.spare[0] = row.number();
+    floor.namePicture = row.number();
+    floor.firstClearMoney = row.number();
+    floor.hasBox = row.flag();
+    floor.firstClearDiamonds = row.number();
+    floor.spare[1] = row.number();
+    floor.bossFloor = row.flag();
 }
 
 void readRow(RowReader& row, PKKValue& range)
 {
-range.lowScore = row.number();
-range.highScore = row.number();
-range.k = row.number();
+    range.lowScore = row.number();
+    range.highScore = row.number();
+    range.k = row.number();
 }
 
 void readRow(RowReader& row, SmeltPromote& promote)
 {
-promote.smeltLevel = row.number();
-promote.percent = row.number();
+    promote.smeltLevel = row.number();
+    promote.percent = row.number();
 }
 
 void readRow(RowReader& row, RewardIPhone6& event)
 {
-event.durationSeconds = row.number();
-event.firstValue = row.number();
-event.secondValue = row.number();
-event.prizes = row.countedPrizes();
-event.flag = row.flag();
+    event.durationSeconds = row.number();
+    event.firstValue = row.number();
+    event.secondValue = row.number();
+    event.prizes = row.countedPrizes();
+    event.flag = row.flag();
 }
 
 void readRow(RowReader& row, SweepReward& sweep)
 {
-sweep.floorPicture = row.number();
-sweep.experience = row.number();
-sweep.money = row.number();
-for (SweepReward::DropSlot& slot : sweep.dropSlots) {
-slot.dropGroup = row.number();
-slot.chancePercent = row.number();
-}
-sweep.level = row.number();
-for (SweepReward::DropSlot& slot : sweep.dropSlots)
-slot.rolls = row.number();
+    sweep.floorPicture = row.number();
+    sweep.experience = row.number();
+    sweep.money = row.number();
+    for (SweepReward::DropSlot& slot : sweep.dropSlots) {
+        slot.dropGroup = row.number();
+        slot.chancePercent = row.number();
+    }
+    sweep.level = row.number();
+    for (SweepReward::DropSlot& slot : sweep.dropSlots)
+        slot.rolls = row.number();
 }
 
 void readRow(RowReader& row, ChapterReward& gift)
 {
-gift.chapter = row.number();
-gift.kind = row.number();
-gift.icon = row.number();
-gift.money = row.number();
-gift.diamonds = row.number();
-gift.hpPotions = row.number();
-gift.mpPotions = row.number();
-gift.spare = row.number();
+    gift.chapter = row.number();
+    gift.kind = row.number();
+    gift.icon = row.number();
+    gift.money = row.number();
+    gift.diamonds = row.number();
+    gift.hpPotions = row.number();
+    gift.mpPotions = row.number();
+    gift.spare = row.number();
 }
 
 void readRow(RowReader& row, MonsterGroup& group)
 {
-for (MonsterGroup::Spawn& spawn : group.spawns) {
-spawn.summonId = row.number();
-spawn.count = row.number();
-}
-for (MonsterGroup::RankChance* rank : {&group.rank5, &group.rank4, &group.rank3, &group.rank2}) {
-rank->percent = row.number();
-rank->enabled = row.number() != 0;
-}
-group.spawnIntervalTicks = row.number();
-group.restTicks = row.number();
+    for (MonsterGroup::Spawn& spawn : group.spawns) {
+        spawn.summonId = row.number();
+        spawn.count = row.number();
+    }
+    for (MonsterGroup::RankChance* rank : {&group.rank5, &group.rank4, &group.rank3, &group.rank2}) {
+        rank->percent = row.number();
+        rank->enabled = row.number() != 0;
+    }
+    group.spawnIntervalTicks = row.number();
+    group.restTicks = row.number();
 }
 
 void readRow(RowReader& row, MonsterBo& wave)
 {
-wave.groups = row.ids();
-wave.timeLimitTicks = row.ticks();
-wave.restTicks = row.ticks();
+    wave.groups = row.ids();
+    wave.timeLimitTicks = row.ticks();
+    wave.restTicks = row.ticks();
 }
 
 void readRow(RowReader& row, AwardChapter& award)
 {
-award.equipmentId = row.number();
-award.days = row.number();
+    award.equipmentId = row.number();
+    award.days = row.number();
 }
 
 void readRow(RowReader& row, ChouJiangGroup& wheel)
 {
-row.numbers(wheel.prizeRows);
-row.numbers(wheel.stopPositions);
-row.numbers(wheel.stopWeights);
+    row.numbers(wheel.prizeRows);
+    row.numbers(wheel.stopPositions);
+    row.numbers(wheel.stopWeights);
 }
 
 void readRow(RowReader& row, ChouJiangSetting& prize)
 {
-prize.icon = row.number();
-prize.kind = static_cast<ChouJiangSetting::Kind>(row.number());
-prize.itemId = row.number();
-prize.amount = row.number();
-prize.spare = row.number();
+    prize.icon = row.number();
+    prize.kind = static_cast<ChouJiangSetting::Kind>(row.number());
+    prize.itemId = row.number();
+    prize.amount = row.number();
+    prize.spare = row.number();
 }
 
 void readRow(RowReader& row, UnlockImageData& unlock)
 {
-unlock.key = row.number();
-unlock.iconName = row.text().utf8();
-unlock.nameImage = row.text().utf8();
+    unlock.key = row.number();
+    unlock.iconName = row.text().utf8();
+    unlock.nameImage = row.text().utf8();
 }
 
 template <class Row>
@@ -309,7 +309,16 @@ void RewardManager::purgeRewardManager()
 
 bool RewardManager::load()
 {
-    return loadSacrificeLib() && loadDropLib() && loadBuffDescribeLib() && loadMatrixLib() && loadMatrixGroupLib() && loadMerchantExtra() && loadMapExtraLib() && loadMapNameLib() && loadMissionExtraLib() && loadConvenienceLib() && loadLevelTips() && loadFirstName() && loadLastNameMale() && loadLastNameFemale() && loadHintList() && loadDuplicateRewardList() && loadSacrificeEquipMentsList() && loadDailyRewardList() && loadPKRewardList() && loadAssistantList() && loadAchieveMentList() && loadHolyRouteList() && loadMaxAttributeList() && loadBossRushRewardList() && loadMilitaryTitleList() && loadSmeltDiamondList() && loadDuplicateTypeList() && loadTowerSetList() && loadPKKValueList() && loadSmeltPromoteList() && loadRewardIPhone6List() && loadTowerSweepList() && loadCompeteSweepList() && loadChapterRewardList() && loadMonsterGroupList() && loadMonsterBoList() && loadAwardChapterList() && loadChouJiangGroupList() && loadChouJiangSettingList() && loadUnlockImgList();
+    return loadSacrificeLib() && loadDropLib() && loadBuffDescribeLib() && loadMatrixLib() && loadMatrixGroupLib() &&
+           loadMerchantExtra() && loadMapExtraLib() && loadMapNameLib() && loadMissionExtraLib() &&
+           loadConvenienceLib() && loadLevelTips() && loadFirstName() && loadLastNameMale() && loadLastNameFemale() &&
+           loadHintList() && loadDuplicateRewardList() && loadSacrificeEquipMentsList() && loadDailyRewardList() &&
+           loadPKRewardList() && loadAssistantList() && loadAchieveMentList() && loadHolyRouteList() &&
+           loadMaxAttributeList() && loadBossRushRewardList() && loadMilitaryTitleList() && loadSmeltDiamondList() &&
+           loadDuplicateTypeList() && loadTowerSetList() && loadPKKValueList() && loadSmeltPromoteList() &&
+           loadRewardIPhone6List() && loadTowerSweepList() && loadCompeteSweepList() && loadChapterRewardList() &&
+           loadMonsterGroupList() && loadMonsterBoList() && loadAwardChapterList() && loadChouJiangGroupList() &&
+           loadChouJiangSettingList() && loadUnlockImgList();
 }
 
 // clang-format off
