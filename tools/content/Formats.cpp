@@ -2,6 +2,7 @@
 
 #include "font/Font.h"
 #include "pictures/Pictures.h"
+#include "rigs/Rigs.h"
 
 namespace content {
 
@@ -18,6 +19,7 @@ std::vector<Format> allFormats()
 {
     // Each format's folder and its first pass. Jobs start in this order, so the slow ones come first.
     std::vector<Format> formats = {
+        {"rigs", planRigs},
         {"pictures", planPictures},
         {"font", planFont},
     };

@@ -1,5 +1,6 @@
 #include "Formats.h"
 #include "frame/Build.h"
+#include "rigs/Preview.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -10,8 +11,36 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
     return "detect_leaks=0:malloc_context_size=0:quarantine_size_mb=16";
 }
 
+static int previewRigCommand(int argc, char** argv)
+{
+    content::RigPreviewOptions options;
+    std::string sources = "content";
+    std::string output;
+    CLI::App app("Draws a contact sheet of a rig's baked animations.", "zorad-content preview-rig");
+    app.add_option("rig", options.rig, "Its folder under content/rigs")->required();
+    app.add_option("animations", options.animations, "The animations to show; all if none is named");
+    app.add_option("-o,--output", output, "The PNG file to write")->required();
+    app.add_option("--sources", sources, "The content folder");
+    app.add_option("--every", options.everyTicks, "Ticks between pictures; 1 shows every action");
+    app.add_option("--zoom", options.zoom, "Pixels per point")->check(CLI::Range(0.1, 8.0));
+    app.add_option("--look", options.look, "The look of every equipment set")->check(CLI::NonNegativeNumber);
+    app.add_flag("--mirrored", options.mirrored, "Face left");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        content::Sources folder(sources);
+        content::writeFile(std::filesystem::absolute(output), content::previewRig(folder, options).toPng());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && argv[1] == std::string_view("preview-rig"))
+        return previewRigCommand(argc - 1, argv + 1);
+
     content::BuildOptions options;
     bool verbose = false;
     CLI::App app("Compiles Zorad's content into the assets that the game loads.");
