@@ -66,6 +66,9 @@ public:
     const std::vector<Text>& texts() const { return m_texts; }
 
 private:
+    std::optional<Rect> currentClip() const;
+    Command& commandFor(Texture* texture, Blend blend);
+
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;

@@ -48,6 +48,8 @@ public:
 protected:
     /// The width at which lines break, or 0.
     virtual float wrapWidth() const { return m_dimensions.width; }
+    /// Adds the glyphs or the picture to the list, without noting the text.
+    void drawText(DrawList& list, const Transform& toScreen);
 
 private:
     struct PlacedGlyph {

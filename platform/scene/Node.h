@@ -152,7 +152,6 @@ private:
         m_transformIsStale = true;
     }
     void insertInOrder(RefPtr<Node> child);
-    void dismiss(RefPtr<Node> child, bool cleanup);
     void enterScene();
     void exitScene();
     void stepActions(float seconds);

@@ -1,0 +1,65 @@
+#include "platform/scene/Sprite.h"
+
+#include "platform/scene/SpriteFrameCache.h"
+#include "platform/scene/TextureCache.h"
+
+namespace platform {
+
+Sprite* Sprite::create(std::string_view file)
+{
+    return createWithTexture(TextureCache::shared().load(file));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture)
+{
+    return createWithFrame(SpriteFrame::whole(texture));
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect)
+{
+    return createWithFrame(SpriteFrame::part(texture, rect));
+}
+
+Sprite* Sprite::createWithFrame(SpriteFrame frame)
+{
+    Sprite* sprite = create();
+    sprite->setFrame(std::move(frame));
+    return sprite;
+}
+
+Sprite* Sprite::createWithFrameName(std::string_view name)
+{
+    return createWithFrame(SpriteFrameCache::shared().frame(name));
+}
+
+Sprite::Sprite()
+{
+    setAnchor({0.5f, 0.5f});
+}
+
+void Sprite::setFile(std::string_view file)
+{
+    setTexture(TextureCache::shared().load(file));
+}
+
+void Sprite::setFrame(SpriteFrame frame)
+{
+    m_frame = std::move(frame);
+    setContentSize(m_frame.sourceSize);
+}
+
+Quad Sprite::quadInParent() const
+{
+    Quad placed = quad();
+    for (Vertex& vertex : placed)
+        vertex.position = toParentTransform().apply(vertex.position);
+    return placed;
+}
+
+void Sprite::draw(DrawList& list, const Transform& toScreen)
+{
+    if (texture() && displayedOpacity() > 0)
+        list.addQuads(texture(), m_blend, std::array{quad()}, toScreen);
+}
+
+} // namespace platform
