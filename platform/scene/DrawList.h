@@ -49,6 +49,10 @@ public:
 
     /// Joins the previous command when texture, blend and clip are the same.
     void addQuads(Texture* texture, Blend blend, std::span<const Quad> quads, const Transform& toScreen);
+    void addQuad(Texture* texture, Blend blend, const Quad& quad, const Transform& toScreen)
+    {
+        addQuads(texture, blend, {&quad, 1}, toScreen);
+    }
     void addTriangles(Texture* texture, Blend blend, std::span<const Vertex> vertices, const Transform& toScreen);
     void addOp(Op op);
 

@@ -107,7 +107,7 @@ void Label::drawText(DrawList& list, const Transform& toScreen)
     const auto color = vertexColor();
     if (m_picture) {
         const Rect place(Point(0, contentSize().height - textSize().height), textSize());
-        return list.addQuads(m_picture, Blend::Normal, std::array{makeQuad(place, {0, 0, 1, 1}, color)}, toScreen);
+        return list.addQuad(m_picture, Blend::Normal, makeQuad(place, {0, 0, 1, 1}, color), toScreen);
     }
     if (m_glyphs.empty()) {
         placeGlyphs(m_font);
@@ -116,7 +116,7 @@ void Label::drawText(DrawList& list, const Transform& toScreen)
             placeGlyphs({m_font.file, m_font.size});
     }
     for (const PlacedGlyph& glyph : m_glyphs)
-        list.addQuads(glyph.page, Blend::Normal, std::array{makeQuad(glyph.place, glyph.uv, color)}, toScreen);
+        list.addQuad(glyph.page, Blend::Normal, makeQuad(glyph.place, glyph.uv, color), toScreen);
 }
 
 } // namespace platform

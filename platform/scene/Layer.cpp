@@ -65,7 +65,7 @@ LayerColor::LayerColor(Color color, std::uint8_t opacity)
 void LayerColor::draw(DrawList& list, const Transform& toScreen)
 {
     if (displayedOpacity() > 0)
-        list.addQuads(nullptr, Blend::Normal, std::array{makeQuad(localBounds(), {}, vertexColor())}, toScreen);
+        list.addQuad(nullptr, Blend::Normal, makeQuad(localBounds(), {}, vertexColor()), toScreen);
 }
 
 Scene::Scene()

@@ -59,7 +59,7 @@ Quad Sprite::quadInParent() const
 void Sprite::draw(DrawList& list, const Transform& toScreen)
 {
     if (texture() && displayedOpacity() > 0)
-        list.addQuads(texture(), m_blend, std::array{quad()}, toScreen);
+        list.addQuad(texture(), m_blend, quad(), toScreen);
 }
 
 } // namespace platform
