@@ -72,7 +72,7 @@ void Label::showTexture(Texture* texture, std::string_view plainText)
 
 void Label::layOut()
 {
-    m_layout = m_picture ? TextLayout() : layOutText(m_text, m_font, wrapWidth());
+    m_layout = m_picture || m_text.empty() ? TextLayout() : layOutText(m_text, m_font, wrapWidth());
     m_glyphs.clear();
     setContentSize({m_dimensions.width > 0 ? m_dimensions.width : textSize().width,
                     m_dimensions.height > 0 ? m_dimensions.height : textSize().height});
