@@ -115,7 +115,8 @@ GlyphCache::Face& GlyphCache::faceOf(const Font& font)
 GlyphCache::Glyph GlyphCache::place(const Font& font, char32_t character)
 {
     const int edge = static_cast<int>(std::lround(font.outline * kDensity));
-    Page::Slot slot{font, character, toPixels(advance(font, character)) + 2 * edge, toPixels(lineHeight(font)) + 2 * edge};
+    Page::Slot slot{font, character, toPixels(advance(font, character)) + 2 * edge,
+                    toPixels(lineHeight(font)) + 2 * edge};
     if (std::max(slot.width, slot.height) + 2 * kGapPixels > kPagePixels) {
         logError("The font size {} is too large", font.size);
         return {};

@@ -29,7 +29,7 @@ struct LabelTest : SceneFixture, GlyphRasterizer {
 TEST_F(LabelTest, BreaksLinesWhereAReaderExpects)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四", "一二三|四|"},    {"一二三。四", "一二|三。四|"}, {"一二（三）", "一二|（三）|"},
+        {"一二三四", "一二三|四|"},  {"一二三。四", "一二|三。四|"}, {"一二（三）", "一二|（三）|"},
         {"ab cdef g", "ab|cdef g|"}, {"abcdefgh", "abcdef|gh|"},     {"一二1234", "一二|1234|"},
         {"a\r\n\nb", "a||b|"},       {"。。。。", "。。。|。|"},     {"", ""}};
     for (const auto& [text, expected] : cases) {

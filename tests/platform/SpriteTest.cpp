@@ -74,12 +74,19 @@ TEST_F(SpriteTest, ATrimmedAtlasFrameKeepsItsPlaceAndMirrorsWithinItsSource)
 {
     write("sheet.png", kHeader + kDoubleDensity);
     std::string numbers;
-    for (const auto& [key, value] : {std::pair("x", 50), {"y", 0}, {"width", 25}, {"height", 25}, {"offsetX", 5},
-                                     {"offsetY", 2}, {"sourceWidth", 40}, {"sourceHeight", 30}})
+    for (const auto& [key, value] : {std::pair("x", 50),
+                                     {"y", 0},
+                                     {"width", 25},
+                                     {"height", 25},
+                                     {"offsetX", 5},
+                                     {"offsetY", 2},
+                                     {"sourceWidth", 40},
+                                     {"sourceHeight", 30}})
         numbers += fmt::format("<key>{}</key><real>{}</real>", key, value);
     ASSERT_TRUE(SpriteFrameCache::shared().addAtlas(
         write("sheet.plist", "<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>"
-                             "<key>arm</key><dict>" + numbers + "</dict></dict></dict></plist>")));
+                             "<key>arm</key><dict>" +
+                                 numbers + "</dict></dict></dict></plist>")));
 
     Sprite* sprite = Sprite::createWithFrameName("arm");
     EXPECT_EQ(sprite->quad()[0].position, Point(5, 3));
