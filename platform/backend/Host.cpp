@@ -6,6 +6,7 @@
 #include "platform/base/Failure.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Director.h"
+#include "platform/ui/Animations.h"
 
 #include <filesystem>
 
@@ -15,6 +16,7 @@ namespace {
 void resetEngine()
 {
     HttpClient::purge();
+    ui::Animations::purge();
     Director::reset();
     drainFramePool();
 }

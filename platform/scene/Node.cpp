@@ -163,7 +163,7 @@ const Transform& Node::toParentTransform() const
     const float cosine = m_rotation == 0 ? 1 : std::cos(m_rotation * kRadiansPerDegree);
     const float sine = m_rotation == 0 ? 0 : std::sin(m_rotation * kRadiansPerDegree);
     m_toParent = {cosine * m_scale.x, -sine * m_scale.x, sine * m_scale.y, cosine * m_scale.y};
-    const Point pivot(m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height);
+    const Point pivot = m_originAtAnchor ? Point() : anchorInPoints();
     const Point origin = m_position + ((m_ignoresAnchor ? pivot : Point()) - m_toParent.apply(pivot));
     m_toParent.tx = origin.x;
     m_toParent.ty = origin.y;

@@ -78,13 +78,13 @@ public:
     float rotation() const { return m_rotation; }
     void setRotation(float degrees) { change(m_rotation, degrees); }
 
-    /// Local coordinates start at the bottom left corner of the content.
+    /// Local coordinates start at the bottom left corner of the content, unless a subclass moves them to the anchor.
     const Transform& toParentTransform() const;
     Transform toWorldTransform() const;
     Point toWorld(Point local) const { return toWorldTransform().apply(local); }
     /// For a node scaled to nothing, a point far outside it.
     Point toLocal(Point world) const;
-    Rect localBounds() const { return {Point(), m_contentSize}; }
+    Rect localBounds() const { return {m_originAtAnchor ? -anchorInPoints() : Point(), m_contentSize}; }
     /// The upright box around the content, in the parent's coordinates.
     Rect boundingBox() const;
 
@@ -138,6 +138,8 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
 
+    void setOriginAtAnchor(bool atAnchor) { change(m_originAtAnchor, atAnchor); }
+
     /// Draws the children behind, the node, and the children in front. Override it to clip or mask them all.
     virtual void drawTree(DrawList& list, const Transform& toScreen);
 
@@ -151,6 +153,7 @@ private:
         field = value;
         m_transformIsStale = true;
     }
+    Point anchorInPoints() const { return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height}; }
     void insertInOrder(RefPtr<Node> child);
     void enterScene();
     void exitScene();
@@ -167,6 +170,7 @@ private:
     Size m_contentSize;
     float m_rotation = 0;
     bool m_ignoresAnchor = false;
+    bool m_originAtAnchor = false;
     mutable bool m_transformIsStale = false;
     mutable Transform m_toParent;
 

@@ -3,6 +3,7 @@
 #include "font/Font.h"
 #include "pictures/Pictures.h"
 #include "rigs/Rigs.h"
+#include "ui/Layouts.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ std::vector<Format> allFormats()
         {"rigs", planRigs},
         {"pictures", planPictures},
         {"font", planFont},
+        {"ui", planLayouts},
     };
     for (Format& format : formats)
         format.identity = kIdentities.at(format.name);

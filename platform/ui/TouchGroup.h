@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/Touch.h"
+#include "platform/ui/Widget.h"
+
+namespace platform::ui {
+
+class ScrollView;
+
+/// Holds a form's layouts, which `addWidget` adds, and hands them their touches. The group drawn last is asked first.
+class TouchGroup : public Panel, public TouchHandler {
+public:
+    static TouchGroup* create() { return makeParked<TouchGroup>(); }
+    TouchGroup();
+    ~TouchGroup() override;
+
+    /// Off: new touches pass through, and those already on a widget run to their end.
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+
+    /// Gives back the layouts that it still holds, without the handlers that lead to this form.
+    void clear();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override { finish(touch, true); }
+    void onTouchCancelled(const Touch& touch) override { finish(touch, false); }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    /// One finger. It loses its widget when it begins to drag the list around that.
+    struct Press {
+        int touchId = 0;
+        RefPtr<Widget> widget;
+        RefPtr<ScrollView> list;
+    };
+
+    Press* findPress(int touchId);
+    void finish(const Touch& touch, bool isRelease);
+    void send(Widget& widget, TouchPhase phase, const Touch& touch);
+    bool holds(const Widget& widget) const;
+    static bool isOver(const Widget& widget, Point world);
+
+    std::vector<Press> m_presses;
+    bool m_touchEnabled = true;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,55 @@
+#include "Previews.h"
+
+#include "platform/backend/HeadlessHost.h"
+#include "platform/scene/Director.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kBackdrop{74, 96, 112};
+
+CLI::App* addLayoutCommand(CLI::App& app, preview::LayoutOptions& options)
+{
+    CLI::App* command = app.add_subcommand("layout", "Layouts, each over the one before");
+    command->add_option("names", options.names, "Without folder and extension")->required();
+    command->add_option("--animation", options.animations, "Poses the widgets by these animations")->delimiter(',');
+    command->add_option("--time", options.seconds, "Seconds into the animations; their end if not given");
+    command->add_flag("--all-visible", options.allVisible, "Shows the hidden and disabled widgets too");
+    command->add_option("--hide", options.hidden, "Widget names, with wildcards")->delimiter(',');
+    command->add_option("--show", options.shown, "The same, applied after --hide")->delimiter(',');
+    command->add_flag("--list", options.list, "Prints the screen rectangle of each named widget");
+    return command;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Draws a piece of compiled content into a picture.");
+    app.require_subcommand(1)->fallthrough();
+    HeadlessOptions hostOptions;
+    std::string output;
+    float scale = 1;
+    app.add_option("-o,--output", output, "The PNG file to write")->required();
+    app.add_option("--assets", hostOptions.assetFolder, "The compiled content");
+    app.add_option("--scale", scale, "Pixels a point")->check(CLI::Range(0.25, 4.0));
+
+    preview::LayoutOptions layouts;
+    const CLI::App* layoutCommand = addLayoutCommand(app, layouts);
+    CLI11_PARSE(app, argc, argv);
+
+    HeadlessHost host(hostOptions);
+    Scene* stage = Scene::create();
+    stage->addChild(LayerColor::create(kBackdrop));
+    Director::shared().runScene(stage);
+
+    if (*layoutCommand)
+        preview::showLayouts(layouts, *stage);
+
+    if (!savePng(host.screenshot(scale), output))
+        logError("Cannot write {}", output);
+    return host.errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
