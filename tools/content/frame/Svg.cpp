@@ -15,12 +15,19 @@ constexpr int kMaxSidePixels = 16384;
 constexpr int kFilterMarginPoints = 32;
 constexpr size_t npos = std::string::npos;
 
+/// The font has one weight, so bold text is thickened.
+constexpr const char* kFontRules = R"(<fontconfig><match target="font">
+    <test target="pattern" name="weight" compare="more_eq"><const>demibold</const></test>
+    <edit name="embolden"><bool>true</bool></edit>
+</match></fontconfig>)";
+
 /// Hides the machine's fonts and font settings, so that text comes out alike everywhere.
 void useOnlyTheGameFont()
 {
     static const bool loaded = [] {
         FcConfig* config = FcConfigCreate();
-        return FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(fontFile().c_str())) &&
+        return FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFontRules), true) &&
+               FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(fontFile().c_str())) &&
                FcConfigSetCurrent(config);
     }();
     if (!loaded)

@@ -15,6 +15,9 @@ constexpr std::string_view kFolder = "pictures";
 /// An atlas label draws the characters "0" to "?".
 constexpr int kDigitCells = 16;
 
+/// The game asks for a few pictures as ".jpg". They hold PNG data like the rest.
+std::string pictureFile(const std::string& name) { return name.ends_with(".jpg") ? name : name + ".png"; }
+
 /// One set of parameters for each combination of the values written as "first..last".
 std::vector<Parameters> expandRanges(const Parameters& parameters)
 {
@@ -79,7 +82,7 @@ private:
         if (m_source.has("atlas"))
             m_atlas.add(name + ".png", std::move(picture));
         else
-            m_job.write(asset(name + ".png"), picture.toPng());
+            m_job.write(asset(pictureFile(name)), picture.toPng());
     }
 
     void cutOut(const std::string& name, const Yaml& id)
@@ -138,7 +141,7 @@ void planPictures(Plan& plan)
             job.attempt([&] { Family(job, family).compile(); });
     });
     plan.jobPerFile(kFolder, ".svg", [](Job& job) {
-        job.write(nameWithin(job.name(), kFolder) + ".png", Svg::load(job, job.name()).render().toPng());
+        job.write(pictureFile(nameWithin(job.name(), kFolder)), Svg::load(job, job.name()).render().toPng());
     });
 }
 
