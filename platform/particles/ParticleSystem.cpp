@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Plist.h"
 
-
 namespace platform {
 
 namespace {
@@ -62,7 +61,7 @@ int ParticleSystem::particleCount() const
 // Scheduled here, because leaving a parent with clean-up drops the callback.
 void ParticleSystem::onEnter()
 {
-    schedule("particles", 0, [this](float seconds) { update(seconds); });
+    schedule("particles", kEveryFrame, [this](float seconds) { update(seconds); });
 }
 
 void ParticleSystem::update(float seconds)

@@ -1,6 +1,7 @@
 #include "Formats.h"
 
 #include "font/Font.h"
+#include "particles/Particles.h"
 #include "pictures/Pictures.h"
 #include "rigs/Rigs.h"
 #include "ui/Layouts.h"
@@ -22,6 +23,7 @@ std::vector<Format> allFormats()
     std::vector<Format> formats = {
         {"rigs", planRigs},
         {"pictures", planPictures},
+        {"particles", planParticles},
         {"font", planFont},
         {"ui", planLayouts},
     };
