@@ -2,6 +2,8 @@
 
 #include "core/ids/Enum.h"
 
+#include <optional>
+
 namespace game {
 
 /// The root layers of the scene. `MapBack` to `WorldEffects` lie under `World`, the later ones under `Interface`.
@@ -23,5 +25,13 @@ enum class RootLayer {
 };
 
 constexpr int kRootLayerCount = 14;
+
+/// None for the two that hang directly under the game manager.
+constexpr std::optional<RootLayer> parentOf(RootLayer layer)
+{
+    if (layer <= RootLayer::Interface)
+        return std::nullopt;
+    return layer <= RootLayer::WorldEffects ? RootLayer::World : RootLayer::Interface;
+}
 
 } // namespace game

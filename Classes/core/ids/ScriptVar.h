@@ -95,6 +95,8 @@ enum class ScriptVar {
 
 /// What a screen writes into its variable when it is over, for the script that waits.
 constexpr int kScriptVarDone = 1000;
+/// `ScriptVar::FixedDamage` while damage is computed as usual.
+constexpr int kNoFixedDamage = -1;
 /// `ScriptVar::Skip` while the player skips a scene.
 constexpr int kSkipping = 4;
 /// `ScriptVar::Guide` when no scenario runs any more.

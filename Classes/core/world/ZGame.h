@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace game {
@@ -29,6 +30,7 @@ class GameLayer;
 class GameManager;
 class GameTrailer;
 class GoodsBase;
+class HealthBar;
 class KeyCondition;
 class MessageTips;
 class MessageTipsManager;
@@ -39,7 +41,6 @@ class ZLevel;
 class ZObject;
 struct BuffItems;
 struct EffectInfos;
-struct GameScriptResult;
 struct GlobalData;
 struct OnlineState;
 struct ParticleItems;
@@ -70,6 +71,7 @@ public:
     using Dungeons = std::vector<RefPtr<DuplicateInfos>>;
 
     static ZGame& sharedZGame();
+    static bool exists();
     static void pureZGame();
     static void destoryGame();
     ~ZGame();
@@ -111,6 +113,10 @@ public:
     FightMode fightMode = FightMode::Normal;
     int musicID = 0;
     int endlessWave = 0;
+    /// The rank that the endless mode rolled for the monster it spawns next; 0 keeps the template's.
+    struct EndlessSummonInfo {
+        int rank = 0;
+    } endlessSummon;
     bool tutorialPending = false;
     bool tutorialMode = false;
     bool worldPaused = false;
@@ -133,6 +139,9 @@ public:
     void add2ActorShell(ZObject* object);
     void add2DrawList(ZObject* object);
     void remove2DrawList(ZObject* object);
+    /// The stretch of the draw list that holds one draw layer.
+    std::ranges::subrange<Objects::const_iterator> getSameLayerList(int layer) const;
+    Objects::const_iterator getActorDrawListIndex(const ZObject& object) const;
     void logicObjWithState(GameState state);
     void paintObjWithState(GameState state, Node& parent);
     void cleanSkillExhibition();
@@ -336,7 +345,7 @@ public:
     void paintZObjectHPBar();
 
     RefPtr<ZObject> attackedMonster; ///< The monster whose health the HUD shows.
-    std::vector<RefPtr<ui::Widget>> hpBarPool;
+    std::vector<RefPtr<HealthBar>> hpBarPool;
 
     // ---- Data that is loaded at boot
 
@@ -454,6 +463,18 @@ public:
 
 private:
     ZGame();
+
+    void initDlgOpValue();
+    void releaseScenery();
+    void releaseObjects(bool keepHero);
+    void releaseHero();
+    void releaseLevelServices();
+    void loadObject(DataInputStream& stream, int slot);
+    RefPtr<ZObject> adoptHero(ZHero& loaded);
+    void checkCameraSmoothlyMove();
+    void checkCameraAutoMove();
+    void removeABuffAffectZobject(BuffId id);
+    void cleanABuffAffectZObject(BuffId id);
 };
 
 inline ZGame& world()
