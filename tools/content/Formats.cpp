@@ -1,6 +1,8 @@
 #include "Formats.h"
 
+#include "armatures/Armatures.h"
 #include "font/Font.h"
+#include "maps/Maps.h"
 #include "particles/Particles.h"
 #include "pictures/Pictures.h"
 #include "rigs/Rigs.h"
@@ -21,11 +23,8 @@ std::vector<Format> allFormats()
 {
     // Each format's folder and its first pass. Jobs start in this order, so the slow ones come first.
     std::vector<Format> formats = {
-        {"rigs", planRigs},
-        {"pictures", planPictures},
-        {"particles", planParticles},
-        {"font", planFont},
-        {"ui", planLayouts},
+        {"rigs", planRigs},           {"maps", planMaps}, {"armatures", planArmatures}, {"pictures", planPictures},
+        {"particles", planParticles}, {"font", planFont}, {"ui", planLayouts},
     };
     for (Format& format : formats)
         format.identity = kIdentities.at(format.name);

@@ -1,0 +1,184 @@
+#include "armatures/Armatures.h"
+
+#include "armatures/ArmatureImages.h"
+#include "frame/Templates.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+constexpr std::string_view kFolder = "armatures";
+constexpr double kShortestSeconds = 0.01;
+constexpr double kLongestSeconds = 600;
+constexpr std::array<std::string_view, 7> kEases{"linear", "in", "out", "inOut", "back", "bounce", "hold"};
+
+/// Turns one source value into a channel's number.
+using ValueReader = std::function<double(const Yaml&)>;
+
+class ArmatureCompiler {
+public:
+    ArmatureCompiler(const Yaml& source, const ArmatureImages& images)
+        : m_source(source), m_images(images), m_bones(source["bones"].entries())
+    {
+    }
+
+    Value::List bones() const
+    {
+        Value::List bones;
+        for (const auto& [name, bone] : m_bones) {
+            bone.allowKeys({"parent", "blend", "hidden", "image", "x", "y", "rotation", "scale", "scaleX", "scaleY",
+                            "opacity", "tint"});
+            Value compiled = Value::Map{{"name", name}};
+            if (const Yaml parent = bone["parent"]) {
+                const int index = boneIndex(parent);
+                if (index >= std::ssize(bones))
+                    parent.fail("a parent must be listed before its children");
+                compiled["parent"] = index;
+            }
+            if (bone["blend"].choiceOr(0, {"normal", "add"}) == 1)
+                compiled["additive"] = true;
+            bones.push_back(std::move(compiled));
+        }
+        return bones;
+    }
+
+    Value::List movements() const
+    {
+        Value::List movements;
+        std::map<std::string, Yaml> earlier;
+        for (auto [name, source] : m_source["movements"].entries()) {
+            source.allowKeys({"like", "length", "loop", "bones"});
+            if (const Yaml like = source["like"]) {
+                if (!earlier.contains(like.text()))
+                    like.fail("no earlier movement has that name");
+                source = source.over(earlier.at(like.text()));
+            }
+            earlier.emplace(name, source);
+            movements.push_back(movement(name, source));
+        }
+        if (movements.empty())
+            m_source.fail("needs at least one movement");
+        return movements;
+    }
+
+private:
+    int boneIndex(const Yaml& name) const
+    {
+        const auto found = std::ranges::find(m_bones, name.text(), [](const auto& bone) { return bone.first; });
+        if (found == m_bones.end())
+            name.fail("the armature has no such bone");
+        return static_cast<int>(found - m_bones.begin());
+    }
+
+    Value movement(const std::string& name, const Yaml& source) const
+    {
+        const double length = source["length"].number(kShortestSeconds, kLongestSeconds);
+        for (const auto& [boneName, moves] : source["bones"].entries()) {
+            boneIndex(moves.key());
+            moves.allowKeys({"delay", "image", "x", "y", "rotation", "scale", "scaleX", "scaleY", "opacity", "tint"});
+        }
+        Value::List tracks;
+        for (int i = 0; i < std::ssize(m_bones); ++i) {
+            const auto& [boneName, rest] = m_bones[i];
+            const Yaml moves = source["bones"][boneName];
+            if (moves || !rest["hidden"].flagOr(false))
+                tracks.push_back(track(i, moves, rest, length));
+        }
+        return Value::Map{{"name", name}, {"length", length}, {"loop", source["loop"].flagOr(false)}, {"tracks", tracks}};
+    }
+
+    Value track(int bone, const Yaml& moves, const Yaml& rest, double length) const
+    {
+        Value track = Value::Map{{"bone", bone}};
+        if (const Yaml delay = moves["delay"])
+            track["delay"] = delay.number(0, length);
+
+        // The first of `keys` that the movement has, or else the first that the bone has.
+        const auto channel = [&](std::string_view name, std::initializer_list<std::string_view> keys,
+                                 const ValueReader& read) {
+            for (const Yaml& owner : {moves, rest}) {
+                const auto key = std::ranges::find_if(keys, [&](std::string_view it) { return owner.has(it); });
+                if (key != keys.end()) {
+                    track[name] = curve(owner[*key], length, read);
+                    return;
+                }
+            }
+        };
+        const ValueReader number = [](const Yaml& value) { return value.number(); };
+        channel("x", {"x"}, number);
+        channel("y", {"y"}, number);
+        channel("rotation", {"rotation"}, number);
+        channel("scaleX", {"scaleX", "scale"}, number);
+        channel("scaleY", {"scaleY", "scale"}, number);
+        channel("opacity", {"opacity"}, [](const Yaml& value) { return value.number(0, 1); });
+        channel("red", {"tint"}, [](const Yaml& value) { return value.colour().r / 255.0; });
+        channel("green", {"tint"}, [](const Yaml& value) { return value.colour().g / 255.0; });
+        channel("blue", {"tint"}, [](const Yaml& value) { return value.colour().b / 255.0; });
+        channel("image", {"image"}, [this](const Yaml& value) { return m_images.indexOf(value); });
+        return track;
+    }
+
+    static Value curve(const Yaml& source, double length, const ValueReader& read)
+    {
+        Value::List keys;
+        if (!source.isMap()) {
+            keys.emplace_back(Value::List{0, read(source)});
+            return keys;
+        }
+        double previous = -1;
+        for (const auto& [ignored, key] : source.entries()) {
+            const double time = key.key().number(0, length);
+            if (time <= previous)
+                key.key().fail("times must rise");
+            previous = time;
+            if (key.isList())
+                keys.emplace_back(Value::List{time, read(key.items(2, 2)[0]), kEases[key[1].choice(kEases)]});
+            else
+                keys.emplace_back(Value::List{time, read(key)});
+        }
+        return keys;
+    }
+
+    const Yaml& m_source;
+    const ArmatureImages& m_images;
+    std::vector<std::pair<std::string, Yaml>> m_bones;
+};
+
+/// Fills in the armature's `parameters`, and leaves `{{n}}` for the numbered images.
+Yaml readSource(Job& job)
+{
+    const Yaml source = readWithTemplate(job, job.name());
+    source.allowKeys({"svg", "density", "parameters", "images", "bones", "movements"});
+    Parameters parameters = source["parameters"].parameters();
+    parameters["n"] = "{{n}}";
+    return source.substituted(parameters);
+}
+
+void compileArmature(Job& job)
+{
+    const std::string name = stemOf(job.name());
+    const std::string asset = fmt::format("{}/{}/{}", kFolder, nameWithin(job.name(), kFolder), name);
+    const Yaml source = readSource(job);
+    const ArmatureImages images(job, source, asset + ".png");
+    const ArmatureCompiler compiler(source, images);
+
+    Value root = Value::Map{{"name", name}};
+    if (images.hasTexture())
+        root["texture"] = name + ".png";
+    root["images"] = images.list();
+    root["bones"] = compiler.bones();
+    root["movements"] = compiler.movements();
+    job.write(asset + ".ExportJson", root.toJson());
+}
+
+} // namespace
+
+void planArmatures(Plan& plan)
+{
+    plan.jobPerFile(kFolder, ".yaml", compileArmature);
+}
+
+} // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/Bitmap.h"
+#include "frame/Job.h"
+
+namespace content {
+
+/// A set of scenery pieces, packed into the map images that all of its maps share.
+/// The layout follows from the YAML alone, so a map is compiled without drawing anything.
+class Theme {
+public:
+    static constexpr std::string_view kNameKind = "map theme";
+    static constexpr std::string_view kFolder = "maps/themes";
+
+    struct Piece {
+        Yaml source;
+        int imageId = 0;
+        PixelRect place; ///< In its image, in points.
+        bool solid = false;
+    };
+
+    Theme(Job& job, const Yaml& name);
+
+    const Piece& piece(const Yaml& name) const;
+    /// Draws the pieces and writes "maps/%d.am" for each image.
+    void write(Job& job) const;
+
+private:
+    void pack(int firstImageId);
+    Bitmap draw(Job& job, const Piece& piece) const;
+
+    Yaml m_source;
+    std::map<std::string, Piece> m_pieces;
+};
+
+} // namespace content
