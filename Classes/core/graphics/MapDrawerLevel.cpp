@@ -10,7 +10,7 @@ namespace game {
 void MapDrawer::paint(Node& back, Node& front, int cameraX, int cameraY)
 {
     MapView view{.cameraX = cameraX, .cameraY = cameraY, .dimFront = world().hero && world().hero->fury.on};
-    if (const MapExtra* extra = rowAt(RewardManager::sharedRewardManager().mapExtras, world().curSceneID)) {
+    if (const MapExtra* extra = rowAt(RewardManager::sharedRewardManager()->mapExtras, world().curSceneID)) {
         view.parallaxX = extra->parallaxX;
         view.parallaxY = extra->parallaxY;
     }

@@ -1,10 +1,11 @@
 #include "core/graphics/SingleAnimation.h"
 
-#include "core/audio/MusicInfo.h"
 #include "core/graphics/ZAnimation.h"
 #include "core/world/ZGame.h"
 
 namespace game {
+
+void playEffect(int id); // PENDING: include core/audio/MusicInfo.h instead, once it exists.
 
 void SingleAnimation::init(int animationId, Mode mode, ZObject* owner)
 {
@@ -90,7 +91,7 @@ void SingleAnimation::playDueSound()
 void SingleAnimation::keyFramePlayEffect(int soundId)
 {
     if (soundId > 0)
-        playEffect(static_cast<Sound>(soundId));
+        playEffect(soundId);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "frame/ByteWriter.h"
 #include "frame/Templates.h"
+#include "frame/Value.h"
 #include "maps/Scenery.h"
 
 #include <fmt/core.h>
@@ -167,6 +168,13 @@ std::string toBytes(const MapInfo& info, const Layers& layers)
     return out.bytes();
 }
 
+/// What the preview needs to show a map without a level.
+std::string previewNotes(int id, const MapInfo& info)
+{
+    const auto list = [](const auto& factors) { return Value::List(factors.begin(), factors.end()); };
+    return Value(Value::Map{{"id", id}, {"parallaxX", list(info.parallaxX)}, {"parallaxY", list(info.parallaxY)}}).toJson();
+}
+
 /// The name that a source's file gives it, placed at that file for errors.
 Yaml ownName(Job& job, std::string_view folder)
 {
@@ -181,7 +189,9 @@ void compileMap(Job& job)
     const Theme theme(job, map["theme"]);
     const Layers layers = layOut(map, info, theme, map["seed"].textOr(name.text()));
     checkNoHoles(map, info, layers);
-    job.write(fmt::format("maps/{}.a", job.number(kNameKind, name)), toBytes(info, layers));
+    const int id = job.number(kNameKind, name);
+    job.write(fmt::format("maps/{}.a", id), toBytes(info, layers));
+    job.write(fmt::format("maps/{}.json", name.text()), previewNotes(id, info));
 }
 
 void compileTheme(Job& job)
