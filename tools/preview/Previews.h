@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,25 @@ struct LayoutOptions {
 };
 
 void showLayouts(const LayoutOptions& options, platform::Node& stage);
+
+struct ArmatureOptions {
+    std::string name;
+    /// Empty: all of them.
+    std::vector<int> movements;
+    /// Bones, each with the image that it shows instead of its own.
+    std::vector<std::pair<std::string, std::string>> images;
+};
+
+void showArmature(const ArmatureOptions& options, platform::Node& stage);
+
+struct MapOptions {
+    std::string name;
+    /// None: four views from one end of the map to the other.
+    std::optional<int> cameraX;
+    int cameraY = 0;
+    bool marksWalkable = false;
+};
+
+void showMap(const MapOptions& options, platform::Node& stage);
 
 } // namespace preview

@@ -24,6 +24,25 @@ CLI::App* addLayoutCommand(CLI::App& app, preview::LayoutOptions& options)
     return command;
 }
 
+CLI::App* addArmatureCommand(CLI::App& app, preview::ArmatureOptions& options)
+{
+    CLI::App* command = app.add_subcommand("armature", "Eight poses of each movement of an armature");
+    command->add_option("name", options.name, "Without folder and extension")->required();
+    command->add_option("--movement", options.movements, "Only the movements with these numbers")->delimiter(',');
+    command->add_option("--image", options.images, "A bone, and the image that it shows instead of its own");
+    return command;
+}
+
+CLI::App* addMapCommand(CLI::App& app, preview::MapOptions& options)
+{
+    CLI::App* command = app.add_subcommand("map", "A map, as the camera sees it from four places");
+    command->add_option("name", options.name, "Without folder and extension")->required();
+    command->add_option("--camera", options.cameraX, "One full view, with the camera at this x");
+    command->add_option("--camera-y", options.cameraY, "For maps higher than the view");
+    command->add_flag("--walk", options.marksWalkable, "Dots the ground where actors may stand");
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,6 +58,10 @@ int main(int argc, char** argv)
 
     preview::LayoutOptions layouts;
     const CLI::App* layoutCommand = addLayoutCommand(app, layouts);
+    preview::ArmatureOptions armature;
+    const CLI::App* armatureCommand = addArmatureCommand(app, armature);
+    preview::MapOptions map;
+    const CLI::App* mapCommand = addMapCommand(app, map);
     CLI11_PARSE(app, argc, argv);
 
     HeadlessHost host(hostOptions);
@@ -48,6 +71,10 @@ int main(int argc, char** argv)
 
     if (*layoutCommand)
         preview::showLayouts(layouts, *stage);
+    if (*armatureCommand)
+        preview::showArmature(armature, *stage);
+    if (*mapCommand)
+        preview::showMap(map, *stage);
 
     if (!savePng(host.screenshot(scale), output))
         logError("Cannot write {}", output);

@@ -30,6 +30,6 @@ struct RewardItem {
 using RewardList = std::vector<RewardItem>;
 
 /// How far the player is with a reward. Saves hold these numbers.
-enum class RewardState { Locked, Ready, Taken };
+enum class ClaimState { Locked, Ready, Taken };
 
 } // namespace game

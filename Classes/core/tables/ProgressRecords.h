@@ -109,8 +109,8 @@ struct TowerSet : Record<TowerSet> {
 
     std::array<int, 2> spare{};
 
-    RewardState dailyRewardState = RewardState::Locked;
-    RewardState firstRewardState = RewardState::Locked;
+    ClaimState dailyRewardState = ClaimState::Locked;
+    ClaimState firstRewardState = ClaimState::Locked;
     bool bDailyFinished = false;
 };
 

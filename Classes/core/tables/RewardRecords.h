@@ -35,7 +35,7 @@ struct DuplicateReward : Record<DuplicateReward> {
     int money = 0;
     int diamonds = 0;
     int experience = 0;
-    RewardState State = RewardState::Locked;
+    ClaimState State = ClaimState::Locked;
     GbkText text;
     RewardList rewardList;
 
@@ -126,7 +126,7 @@ struct ChapterReward : Record<ChapterReward> {
 struct AwardChapter : Record<AwardChapter> {
     int equipmentId = 0;
     int days = 0;
-    RewardState state = RewardState::Locked;
+    ClaimState state = ClaimState::Locked;
 };
 
 /// The player's progress through the chapter awards. The world holds the only one.
@@ -163,7 +163,7 @@ struct ChouJiangGroup : Record<ChouJiangGroup> {
     /// The positions at which the wheel can stop, and how often, out of 10,000.
     std::array<int, kStops> stopPositions{};
     std::array<int, kStops> stopWeights{};
-    RewardState state = RewardState::Locked;
+    ClaimState state = ClaimState::Locked;
 };
 
 /// A prize of the lottery.

@@ -125,8 +125,8 @@ bool makeAwardsDue(int count)
     const Table<AwardChapter>& awards = RewardManager::sharedRewardManager()->chapterAwards;
     bool changed = false;
     for (int row = 0; row < count && row < std::ssize(awards); ++row) {
-        if (awards[row]->state == RewardState::Locked) {
-            awards[row]->state = RewardState::Ready;
+        if (awards[row]->state == ClaimState::Locked) {
+            awards[row]->state = ClaimState::Ready;
             changed = true;
         }
     }

@@ -18,6 +18,22 @@ constexpr std::array<std::string_view, 7> kEases{"linear", "in", "out", "inOut",
 /// Turns one source value into a channel's number.
 using ValueReader = std::function<double(const Yaml&)>;
 
+/// Maps that give the same keys, the strongest first.
+using Overlay = std::vector<Yaml>;
+using Keys = std::initializer_list<std::string_view>;
+
+/// Absent if no source has any of the keys.
+Yaml firstOf(const Overlay& sources, Keys keys)
+{
+    for (const Yaml& source : sources) {
+        for (const std::string_view key : keys) {
+            if (source.has(key))
+                return source[key];
+        }
+    }
+    return sources.front()[*keys.begin()];
+}
+
 class ArmatureCompiler {
 public:
     ArmatureCompiler(const Yaml& source, const ArmatureImages& images)
@@ -48,16 +64,18 @@ public:
     Value::List movements() const
     {
         Value::List movements;
-        std::map<std::string, Yaml> earlier;
-        for (auto [name, source] : m_source["movements"].entries()) {
-            source.allowKeys({"like", "length", "loop", "bones"});
+        std::map<std::string, Overlay> earlier;
+        for (const auto& [name, source] : m_source["movements"].entries()) {
+            checkMovement(source);
+            Overlay sources;
             if (const Yaml like = source["like"]) {
                 if (!earlier.contains(like.text()))
                     like.fail("no earlier movement has that name");
-                source = source.over(earlier.at(like.text()));
+                sources = earlier.at(like.text());
             }
-            earlier.emplace(name, source);
-            movements.push_back(movement(name, source));
+            sources.insert(sources.begin(), source);
+            earlier.emplace(name, sources);
+            movements.push_back(movement(name, sources));
         }
         if (movements.empty())
             m_source.fail("needs at least one movement");
@@ -73,39 +91,44 @@ private:
         return static_cast<int>(found - m_bones.begin());
     }
 
-    Value movement(const std::string& name, const Yaml& source) const
+    void checkMovement(const Yaml& source) const
     {
-        const double length = source["length"].number(kShortestSeconds, kLongestSeconds);
-        for (const auto& [boneName, moves] : source["bones"].entries()) {
+        source.allowKeys({"like", "length", "loop", "bones"});
+        for (const auto& [name, moves] : source["bones"].entries()) {
             boneIndex(moves.key());
             moves.allowKeys({"delay", "image", "x", "y", "rotation", "scale", "scaleX", "scaleY", "opacity", "tint"});
         }
+    }
+
+    Value movement(const std::string& name, const Overlay& sources) const
+    {
+        const double length = firstOf(sources, {"length"}).number(kShortestSeconds, kLongestSeconds);
         Value::List tracks;
         for (int i = 0; i < std::ssize(m_bones); ++i) {
             const auto& [boneName, rest] = m_bones[i];
-            const Yaml moves = source["bones"][boneName];
-            if (moves || !rest["hidden"].flagOr(false))
-                tracks.push_back(track(i, moves, rest, length));
+            Overlay moves;
+            for (const Yaml& source : sources) {
+                if (const Yaml bone = source["bones"][boneName])
+                    moves.push_back(bone);
+            }
+            if (moves.empty() && rest["hidden"].flagOr(false))
+                continue;
+            moves.push_back(rest);
+            tracks.push_back(track(i, moves, length));
         }
-        return Value::Map{{"name", name}, {"length", length}, {"loop", source["loop"].flagOr(false)}, {"tracks", tracks}};
+        const bool loops = firstOf(sources, {"loop"}).flagOr(false);
+        return Value::Map{{"name", name}, {"length", length}, {"loop", loops}, {"tracks", tracks}};
     }
 
-    Value track(int bone, const Yaml& moves, const Yaml& rest, double length) const
+    Value track(int bone, const Overlay& sources, double length) const
     {
         Value track = Value::Map{{"bone", bone}};
-        if (const Yaml delay = moves["delay"])
+        if (const Yaml delay = firstOf(sources, {"delay"}))
             track["delay"] = delay.number(0, length);
 
-        // The first of `keys` that the movement has, or else the first that the bone has.
-        const auto channel = [&](std::string_view name, std::initializer_list<std::string_view> keys,
-                                 const ValueReader& read) {
-            for (const Yaml& owner : {moves, rest}) {
-                const auto key = std::ranges::find_if(keys, [&](std::string_view it) { return owner.has(it); });
-                if (key != keys.end()) {
-                    track[name] = curve(owner[*key], length, read);
-                    return;
-                }
-            }
+        const auto channel = [&](std::string_view name, Keys keys, const ValueReader& read) {
+            if (const Yaml source = firstOf(sources, keys))
+                track[name] = curve(source, length, read);
         };
         const ValueReader number = [](const Yaml& value) { return value.number(); };
         channel("x", {"x"}, number);
