@@ -62,7 +62,8 @@ void showMovement(const ArmatureOptions& options, int movement, const Rect& area
     const int columns = kPoses / rows;
     const Size cell(area.width / columns, area.height / rows);
     const Rect extent = extentOf(poses);
-    const float scale = std::min({1.0f, kCellFill * cell.width / extent.width, kCellFill * cell.height / extent.height});
+    const float scale =
+        std::min({1.0f, kCellFill * cell.width / extent.width, kCellFill * cell.height / extent.height});
     for (int i = 0; i < kPoses; ++i) {
         const Rect place(Point(i % columns * cell.width, area.maxY() - (i / columns + 1) * cell.height), cell);
         poses[i]->setScale(scale);
@@ -70,7 +71,8 @@ void showMovement(const ArmatureOptions& options, int movement, const Rect& area
         stage.addChild(poses[i]);
     }
 
-    const std::string text = fmt::format("{}: {} s, at {:.0f}%", movement, poses[0]->movementLength(movement), scale * 100);
+    const std::string text =
+        fmt::format("{}: {} s, at {:.0f}%", movement, poses[0]->movementLength(movement), scale * 100);
     Label* caption = Label::create(text, kCaptionFont, kCaptionPoints);
     caption->setAnchor({0, 1});
     caption->setPosition(area.x, area.maxY());

@@ -79,7 +79,7 @@ void ArmatureManager::loadDynamicCMButton()
 void ArmatureManager::loadDynamicEquipICON()
 {
     for (int i = 0; i < kDynamicIconCount; ++i)
- add(fileOf(fmt::format("DynamicICON{}", i), "armatures/DynamicICON"));
+        add(fileOf(fmt::format("DynamicICON{}", i), "armatures/DynamicICON"));
 }
 
 void ArmatureManager::loadEXPAnimation()

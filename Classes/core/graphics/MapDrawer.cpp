@@ -143,7 +143,8 @@ void MapDrawer::addAMapNode(Node& parent, int atlas)
 std::optional<MapDrawer::Stamp> MapDrawer::makeStamp(const MapSprite& sprite)
 {
     // A map lists its images in ascending order.
-    const auto atlas = std::ranges::find_if(m_atlases, [&](const TextureMake& it) { return it.lastKey() >= sprite.imageId; });
+    const auto atlas =
+        std::ranges::find_if(m_atlases, [&](const TextureMake& it) { return it.lastKey() >= sprite.imageId; });
     if (atlas == m_atlases.end())
         return std::nullopt;
     const auto frame = atlas->getSprite(sprite.imageId, sprite.sourceX, sprite.sourceY, sprite.width, sprite.height);
@@ -214,10 +215,12 @@ void MapDrawer::paintFreeForm(const MapView& view)
             const MapSprite& sprite = m_map.layers[layer][i];
             const int x = sprite.x - shiftX;
             const int y = sprite.y - shiftY;
-            if (!m_stamps[layer][i] || !isInView(x, sprite.drawnWidth(), view.cameraX, kScreenWidth, kSideMarginPoints) ||
+            if (!m_stamps[layer][i] ||
+                !isInView(x, sprite.drawnWidth(), view.cameraX, kScreenWidth, kSideMarginPoints) ||
                 !isInView(y, sprite.drawnHeight(), view.cameraY, kScreenHeight, kTopMarginPoints))
                 continue;
-            const Point centre(x + sprite.drawnWidth() / 2, view.cameraY - y - sprite.drawnHeight() / 2 + kScreenHeight);
+            const Point centre(x + sprite.drawnWidth() / 2,
+                               view.cameraY - y - sprite.drawnHeight() / 2 + kScreenHeight);
             addASpriteToBatchNode(*m_stamps[layer][i], layer, centre, tint);
         }
     }

@@ -23,7 +23,8 @@ bool isNear(std::int64_t points)
 
 MapSprite readFreeSprite(DataInputStream& in)
 {
-    const MapSprite sprite{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt()};
+    const MapSprite sprite{in.readInt(), in.readInt(), in.readInt(), in.readInt(),
+                           in.readInt(), in.readInt(), in.readInt()};
     if (!isNear(sprite.width) || !isNear(sprite.height) || !isNear(sprite.x) || !isNear(sprite.y))
         in.reject("has a sprite far outside any map");
     return sprite;

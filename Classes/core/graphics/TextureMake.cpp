@@ -29,7 +29,8 @@ void paste(Image& atlas, int atlasDensity, const Rect& place, const Image& from,
             continue;
         }
         for (int x = 0; x < width; ++x)
-            std::copy_n(source + x * fromDensity / atlasDensity * kBytesPerPixel, kBytesPerPixel, target + x * kBytesPerPixel);
+            std::copy_n(source + x * fromDensity / atlasDensity * kBytesPerPixel, kBytesPerPixel,
+                        target + x * kBytesPerPixel);
     }
 }
 
@@ -67,7 +68,8 @@ std::optional<Rect> TextureMake::addImageInRect(const Rect& region, Size size) c
         return std::nullopt;
 
     const Rect corner(region.origin(), size);
-    const auto blocker = std::ranges::find_if(m_placed, [&](const RectNode& node) { return node.rect.intersects(corner); });
+    const auto blocker =
+        std::ranges::find_if(m_placed, [&](const RectNode& node) { return node.rect.intersects(corner); });
     if (blocker == m_placed.end())
         return place;
 

@@ -187,7 +187,8 @@ void ZAnimation::setTimeNode(int action, int tick, ModulePoses& poses) const
         found->modules[i].poseAt(tick, poses[i]);
 }
 
-void ZAnimation::paint(const PaintTarget& target, int x, int y, int action, const ModulePoses& poses, bool mirrored) const
+void ZAnimation::paint(const PaintTarget& target, int x, int y, int action, const ModulePoses& poses,
+                       bool mirrored) const
 {
     if (!target.node.children().empty())
         target.node.removeAllChildren();
@@ -215,8 +216,8 @@ void ZAnimation::paint_ui(const PaintTarget& target, int x, int y, int action, c
             nested->reset(slot.state, slot.poses);
         }
         const AnimationBox box = getBlockBox(slot.module);
-        nested->paint(target, box.x + box.width / 2 + x - kScreenWidth / 2, box.y + box.height / 2 + y - kScreenHeight / 2,
-                      slot.state.action, slot.poses, false);
+        nested->paint(target, box.x + box.width / 2 + x - kScreenWidth / 2,
+                      box.y + box.height / 2 + y - kScreenHeight / 2, slot.state.action, slot.poses, false);
         nested->updateAnimation(slot.state, slot.poses);
     }
 }

@@ -15,10 +15,9 @@ constexpr int kFlipVertically = 1361;
 constexpr int kFlipHorizontally = 1362;
 
 /// In the order of the file.
-constexpr std::array kChannels{&ModulePose::x,        &ModulePose::y,          &ModulePose::stepX,
-                               &ModulePose::stepY,    &ModulePose::widthDelta, &ModulePose::heightDelta,
-                               &ModulePose::rotation, &ModulePose::fade,       &ModulePose::anchorX,
-                               &ModulePose::anchorY};
+constexpr std::array kChannels{
+    &ModulePose::x,           &ModulePose::y,        &ModulePose::stepX, &ModulePose::stepY,   &ModulePose::widthDelta,
+    &ModulePose::heightDelta, &ModulePose::rotation, &ModulePose::fade,  &ModulePose::anchorX, &ModulePose::anchorY};
 
 void readHeader(DataInputStream& in, ZModule& module)
 {
@@ -143,9 +142,12 @@ void ZModule::paint(const PaintTarget& target, int x, int y, const ModulePose& p
         return;
 
     const int alpha = std::clamp<int>(opacity - pose.fade, 0, Node::kOpaque);
-    const auto premultiplied = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha / Node::kOpaque); };
+    const auto premultiplied = [alpha](int channel) {
+        return static_cast<std::uint8_t>(channel * alpha / Node::kOpaque);
+    };
     const Color tint = target.node.tint;
-    const std::array color{premultiplied(tint.r), premultiplied(tint.g), premultiplied(tint.b), static_cast<std::uint8_t>(alpha)};
+    const std::array color{premultiplied(tint.r), premultiplied(tint.g), premultiplied(tint.b),
+                           static_cast<std::uint8_t>(alpha)};
 
     platform::Quad quad = frame->quad;
     for (platform::Vertex& vertex : quad)

@@ -57,7 +57,8 @@ Drawn draw(Job& job, const Yaml& armature, NamedImage image)
     if (image.source.has("svg") && !image.source.has("id")) {
         const Bitmap page = svg.render(density);
         const PixelRect ink = page.inkBounds();
-        cutout = {ink.width > 0 ? page.cropped(ink) : Bitmap(density, density, density), ink.x / density, ink.y / density};
+        cutout = {ink.width > 0 ? page.cropped(ink) : Bitmap(density, density, density), ink.x / density,
+                  ink.y / density};
     } else {
         const std::string id = image.source["id"].textOr(image.name);
         if (!svg.has(id))

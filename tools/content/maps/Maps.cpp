@@ -124,7 +124,8 @@ void checkNoHoles(const Yaml& map, const MapInfo& info, const Layers& layers)
             onScreen.push_back({claims[i].from - top, claims[i].to - top});
         }
         if (const std::optional<int> row = firstGap(std::move(onScreen), {0, kViewHeight}))
-            map["layers"].fail(fmt::format("no layer covers row {} of the view with the camera at y {}", *row, cameraY));
+            map["layers"].fail(
+                fmt::format("no layer covers row {} of the view with the camera at y {}", *row, cameraY));
     }
 }
 
@@ -133,7 +134,8 @@ void writeLayer(ByteWriter& out, const std::vector<PlacedPiece>& layer)
     out.writeInt(std::ssize(layer));
     for (const PlacedPiece& placed : layer) {
         const PixelRect& source = placed.piece->place;
-        for (const int value : {placed.piece->imageId, source.x, source.y, source.width, source.height, placed.x, placed.y})
+        for (const int value :
+             {placed.piece->imageId, source.x, source.y, source.width, source.height, placed.x, placed.y})
             out.writeInt(value);
     }
     out.writeInt(std::ssize(layer));
@@ -172,7 +174,8 @@ std::string toBytes(const MapInfo& info, const Layers& layers)
 std::string previewNotes(int id, const MapInfo& info)
 {
     const auto list = [](const auto& factors) { return Value::List(factors.begin(), factors.end()); };
-    return Value(Value::Map{{"id", id}, {"parallaxX", list(info.parallaxX)}, {"parallaxY", list(info.parallaxY)}}).toJson();
+    return Value(Value::Map{{"id", id}, {"parallaxX", list(info.parallaxX)}, {"parallaxY", list(info.parallaxY)}})
+        .toJson();
 }
 
 /// The name that a source's file gives it, placed at that file for errors.

@@ -21,7 +21,10 @@ public:
         m_engine.seed(sequence);
     }
 
-    int between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<unsigned>(high - low + 1)); }
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(m_engine() % static_cast<unsigned>(high - low + 1));
+    }
 
     /// A number as it stands, or a roll within [low, high].
     int roll(const Yaml& value, int least = -kFarthestPoints)
@@ -110,7 +113,8 @@ private:
 
     void add(const Theme::Piece& piece, int left)
     {
-        const int top = m_entry.has("top") ? m_dice.roll(m_entry["top"]) : m_dice.roll(m_entry["bottom"]) - piece.place.height;
+        const int top =
+            m_entry.has("top") ? m_dice.roll(m_entry["top"]) : m_dice.roll(m_entry["bottom"]) - piece.place.height;
         m_layer.push_back({&piece, left, top, nextFlip()});
     }
 

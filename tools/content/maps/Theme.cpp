@@ -107,7 +107,8 @@ void Theme::pack(int firstImageId)
             const auto image = std::ranges::find_if(filled, [&](int used) { return used + height <= kImagePoints; });
             if (image == filled.end())
                 piece->source.fail("does not fit: the theme's pieces fill all of its images");
-            shelf = shelves.insert(shelves.end(), {static_cast<int>(image - filled.begin()), *image, *image + height, 0});
+            shelf =
+                shelves.insert(shelves.end(), {static_cast<int>(image - filled.begin()), *image, *image + height, 0});
             *image = shelf->bottom;
         }
         piece->imageId = firstImageId + shelf->image;
@@ -125,11 +126,12 @@ Bitmap Theme::draw(Job& job, const Piece& piece) const
     Parameters palette = piece.source["palette"].parameters();
     palette.merge(m_source["palette"].parameters());
 
-    const Svg svg(fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )svg"
-                              R"svg(width="{}" height="{}"><defs>{}</defs><use href="#{}" transform="scale({})"/></svg>)svg",
-                              piece.place.width, piece.place.height, insideOfRoot(Svg::expand(job, path, palette), file),
-                              id, scaleOf(piece.source)),
-                  path);
+    const Svg svg(
+        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )svg"
+                    R"svg(width="{}" height="{}"><defs>{}</defs><use href="#{}" transform="scale({})"/></svg>)svg",
+                    piece.place.width, piece.place.height, insideOfRoot(Svg::expand(job, path, palette), file), id,
+                    scaleOf(piece.source)),
+        path);
     if (!svg.has(id))
         piece.source.fail(fmt::format("{} has no element with the id '{}'", path, id));
     Bitmap picture = svg.render(kDefaultDensity);
@@ -159,7 +161,8 @@ void Theme::write(Job& job) const
             });
         }
         const std::string png = image.toPng();
-        job.write(fmt::format("maps/{}.am", id), ByteWriter().writeShort(0).writeInt(std::ssize(png)).writeBytes(png).bytes());
+        job.write(fmt::format("maps/{}.am", id),
+                  ByteWriter().writeShort(0).writeInt(std::ssize(png)).writeBytes(png).bytes());
     }
 }
 
