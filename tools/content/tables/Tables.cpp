@@ -1,0 +1,95 @@
+#include "tables/Tables.h"
+
+#include "tables/Columns.h"
+
+#include <fmt/core.h>
+
+#include <numeric>
+#include <random>
+
+namespace content {
+
+namespace {
+
+constexpr const char* kConfigSource = "config.yaml";
+constexpr int kRandomTableLength = 10000;
+
+void declareRows(Plan& plan, const Yaml& table)
+{
+    for (const Row& row : expandRows(table)) {
+        if (row.id.exists())
+            plan.names().pin(table["names"].text(), row.id.text(), row.index, row.id);
+    }
+}
+
+void compileTable(Job& job)
+{
+    const Yaml table = job.yaml(job.name()).allowKeys({"file", "names", "minRows", "columns", "rows"});
+    const std::vector<Row> rows = expandRows(table);
+    if (std::ssize(rows) < table["minRows"].integerOr(0))
+        table["minRows"].fail(fmt::format("the table has only {} rows", rows.size()));
+    if (table["columns"].size() == 0)
+        table["columns"].fail("a table needs columns");
+    TableWriter out;
+    for (const Row& row : rows)
+        writeRow(job, table["columns"], row, out);
+    job.write(table["file"].text(), out.bytes());
+}
+
+void compileDictionary(Job& job)
+{
+    const Yaml dictionary = job.yaml(job.name()).allowKeys({"file", "keys", "entries"});
+    DictionaryWriter out;
+    for (const auto& [name, value] : dictionary["entries"].entries()) {
+        const bool isNamed = dictionary.has("keys") && !value.key().isNumber();
+        const std::string key = isNamed ? std::to_string(job.number(dictionary["keys"].text(), value.key())) : name;
+        std::vector<std::string> fields;
+        for (const Yaml& field : value.oneOrMany())
+            fields.push_back(field.text());
+        try {
+            value.isList() ? out.addFields(key, fields) : out.add(key, fields.at(0));
+        } catch (const Error& error) {
+            value.fail(error.what());
+        }
+    }
+    job.write(dictionary["file"].text(), out.bytes());
+}
+
+/// Every number from 0 to 9999 once, so that a chance per ten thousand is exact.
+std::string randomTable(unsigned seed)
+{
+    std::vector<int> values(kRandomTableLength);
+    std::iota(values.begin(), values.end(), 0);
+    // By hand, because std::shuffle differs between libraries.
+    std::mt19937 generator(seed);
+    for (size_t i = values.size() - 1; i > 0; --i)
+        std::swap(values[i], values[generator() % (i + 1)]);
+    ByteWriter out;
+    for (const int value : values)
+        out.writeInt(value);
+    return out.bytes();
+}
+
+void compileConfig(Job& job)
+{
+    const Yaml config = job.yaml(kConfigSource).allowKeys({"animationCacheLength", "randomTableSeed"});
+    // The game skips the two numbers behind the length.
+    job.write("config.bin", ByteWriter().writeInt(config["animationCacheLength"].integer(1)).writeInt(0).writeInt(0).bytes());
+    job.write("data/random.bin", randomTable(config["randomTableSeed"].integer(0)));
+}
+
+} // namespace
+
+void planTables(Plan& plan)
+{
+    for (const std::string& path : plan.files("tables", ".yaml")) {
+        if (!isSharedPart(path))
+            plan.attempt([&] { declareRows(plan, plan.yaml(path)); });
+    }
+    plan.jobPerFile("tables", ".yaml", compileTable);
+    plan.jobPerFile("dictionaries", ".yaml", compileDictionary);
+    if (plan.exists(kConfigSource))
+        plan.job(kConfigSource, compileConfig);
+}
+
+} // namespace content
