@@ -6,6 +6,7 @@
 #include "particles/Particles.h"
 #include "pictures/Pictures.h"
 #include "rigs/Rigs.h"
+#include "tables/Tables.h"
 #include "ui/Layouts.h"
 
 namespace content {
