@@ -1,6 +1,7 @@
 #include "core/ZTools.h"
 
 #include "platform/base/Chance.h"
+#include "platform/base/Http.h"
 #include "platform/base/Services.h"
 
 #include <algorithm>
@@ -88,6 +89,13 @@ bool ZTools::isRectIntersect(std::span<const int> a, std::span<const int> b)
            a[Y] + a[Height] >= b[Y];
 }
 
+std::string ZTools::getResponseData(const platform::HttpResponse& response)
+{
+    std::string text = response.body;
+    std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
+    return text + '\0';
+}
+
 std::int64_t ZTools::GetTime()
 {
     return platform::services().clock->nowMilliseconds() / kMillisecondsPerSecond;
@@ -139,7 +147,8 @@ std::string& ZTools::Rtrim(std::string& text)
 int ZTools::toInt(const std::string& text)
 {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
 std::string ZTools::toHexadecimal(std::span<const std::uint8_t> bytes)

@@ -1,9 +1,8 @@
-// The helpers of ZTools that reach into the scene, the animations and the network.
+// The helpers of ZTools that reach into the scene and the animations.
 
 #include "core/ZTools.h"
 
 #include "core/graphics/XAction.h"
-#include "platform/base/Http.h"
 #include "platform/scene/ClippingNode.h"
 
 namespace game {
@@ -11,13 +10,6 @@ namespace game {
 int ZTools::getAni(int row, int column)
 {
     return XAction::sharedXAction().animationId(row, column);
-}
-
-std::string ZTools::getResponseData(const platform::HttpResponse& response)
-{
-    std::string text = response.body;
-    std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
-    return text + '\0';
 }
 
 platform::ClippingNode* ZTools::ColorMask(Node* stencil, Node* content, int x, int y, bool inverted)

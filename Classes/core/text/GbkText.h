@@ -46,11 +46,12 @@ GbkText formatGbk(fmt::format_string<Args...> format, Args&&... args)
 
 } // namespace game
 
-/// A `GbkText` formats as its UTF-8 form.
+/// A `GbkText` formats as its UTF-8 form, in a plain "{}".
 template <>
-struct fmt::formatter<game::GbkText> : fmt::formatter<fmt::string_view> {
+struct fmt::formatter<game::GbkText> {
+    constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(const game::GbkText& text, format_context& context) const
     {
-        return fmt::formatter<fmt::string_view>::format(text.utf8(), context);
+        return fmt::format_to(context.out(), "{}", text.utf8());
     }
 };
