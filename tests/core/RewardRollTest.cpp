@@ -69,8 +69,8 @@ TEST_F(RewardRolls, ADrawPicksTheRateGroupThatItsWeightReaches)
     const struct {
         int draw, level;
         std::set<int> ids;
-    } cases[] = {{1, 1, {2, 4}},    {100, 1, {2, 4}}, {101, 30, {3, 4}},
-                 {101, 29, {4}},    {0, 30, {4}},     {301, 30, {4}},    {401, 30, {4}}};
+    } cases[] = {{1, 1, {2, 4}}, {100, 1, {2, 4}}, {101, 30, {3, 4}}, {101, 29, {4}},
+                 {0, 30, {4}},   {301, 30, {4}},   {401, 30, {4}}};
     for (const auto& [draw, level, ids] : cases) {
         // Half of the table leads to the fourth group, so a draw that is repeated ends there.
         std::vector table(5000, draw);
@@ -176,8 +176,8 @@ TEST_F(RewardRolls, BoxesAndDaysListTheirPrizesAndCopiesStartUnrolled)
 
 TEST_F(RewardRolls, OnlyLockedAwardsFallDue)
 {
-    using enum RewardState;
-    for (const RewardState state : {Taken, Locked, Ready, Locked})
+    using enum ClaimState;
+    for (const ClaimState state : {Taken, Locked, Ready, Locked})
         tables().chapterAwards.emplace_back(AwardChapter::create())->state = state;
     EXPECT_TRUE(makeAwardsDue(3));
     const auto& awards = tables().chapterAwards;

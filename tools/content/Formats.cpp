@@ -23,10 +23,18 @@ const std::map<std::string, std::string> kIdentities = {
 std::vector<Format> allFormats()
 {
     // Each format's folder and its first pass. Jobs start in this order, so the slow ones come first.
+    // clang-format off
     std::vector<Format> formats = {
-        {"rigs", planRigs},           {"maps", planMaps}, {"armatures", planArmatures}, {"pictures", planPictures},
-        {"particles", planParticles}, {"font", planFont}, {"ui", planLayouts},
+        {"rigs", planRigs},
+        {"maps", planMaps},
+        {"armatures", planArmatures},
+        {"pictures", planPictures},
+        {"particles", planParticles},
+        {"font", planFont},
+        {"ui", planLayouts},
+        {"tables", planTables},
     };
+    // clang-format on
     for (Format& format : formats)
         format.identity = kIdentities.at(format.name);
     return formats;
