@@ -5,6 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
+// The OpenGL driver never frees its caches, which would fail every run of a sanitized build.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 using namespace platform;
 
 namespace {
