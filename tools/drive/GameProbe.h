@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace drive {
+
+/// What the driver can tell about the running game.
+struct GameProbe {
+    struct Hero {
+        int level = 0;
+        int hp = 0;
+        int x = 0;
+        int y = 0;
+        int money = 0;
+        int diamond = 0;
+    };
+
+    int state = 0;
+    /// The id of the level, once it is fully loaded.
+    std::optional<int> level;
+    /// The ids of the open forms.
+    std::vector<int> forms;
+    std::optional<Hero> hero;
+};
+
+/// Looks without changing anything.
+GameProbe probeGame();
+
+} // namespace drive
