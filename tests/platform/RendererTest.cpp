@@ -1,0 +1,132 @@
+#include "platform/backend/Renderer.h"
+#include "platform/backend/Png.h"
+#include "platform/backend/TemporaryFolder.h"
+#include "platform/scene/DrawList.h"
+#include "tests/support/Pixels.h"
+
+namespace platform {
+namespace {
+
+using support::hasColor;
+using Op = DrawList::Op;
+using Rgba = std::array<std::uint8_t, 4>;
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kHalfGreen{0, 128, 0, 128};
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        renderer = Renderer::createOffscreen(error);
+        ASSERT_TRUE(renderer) << error;
+    }
+
+    void fill(Rect area, Rgba color, Blend blend = Blend::Normal, Texture* texture = nullptr)
+    {
+        const Quad quad{{{{area.x, area.y}, color, {0, 1}},
+                         {{area.maxX(), area.y}, color, {1, 1}},
+                         {{area.maxX(), area.maxY()}, color, {1, 0}},
+                         {{area.x, area.maxY()}, color, {0, 0}}}};
+        list.addQuads(texture, blend, {&quad, 1}, {});
+    }
+
+    DrawList list;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RendererTest, BlendsPremultipliedAndClips)
+{
+    fill({0, 0, 300, 100}, kRed);
+    fill({100, 0, 100, 100}, kHalfGreen);
+    fill({200, 0, 100, 100}, kHalfGreen, Blend::Additive);
+    list.pushClip({400, 300, 50, 20});
+    fill({0, 0, 800, 480}, kBlue);
+    list.pushClip({0, 0, 10, 10});
+    fill({0, 0, 800, 480}, kWhite);
+    list.popClip();
+    list.popClip();
+
+    for (const int scale : {1, 2}) {
+        const Image image = renderer->capture(list, scale);
+        ASSERT_EQ(image.width, 800 * scale);
+        EXPECT_TRUE(hasColor(image, 5 * scale, 5 * scale, {255, 0, 0}));
+        EXPECT_TRUE(hasColor(image, 150 * scale, 50 * scale, {127, 128, 0}));
+        EXPECT_TRUE(hasColor(image, 250 * scale, 50 * scale, {255, 128, 0}));
+        EXPECT_TRUE(hasColor(image, 400 * scale, 300 * scale, {0, 0, 255}));
+        EXPECT_EQ(support::countColor(image, Rect(390 * scale, 290 * scale, 70 * scale, 40 * scale), {0, 0, 255}),
+                  50 * 20 * scale * scale);
+    }
+}
+
+TEST_F(RendererTest, MasksNestAndInvert)
+{
+    fill({0, 0, 800, 480}, kBlue);
+    list.addOp(Op::BeginMask);
+    fill({100, 100, 200, 100}, kWhite);
+    fill({300, 100, 100, 100}, kHalfGreen);
+    list.addOp(Op::BeginMasked);
+    list.addOp(Op::BeginMask);
+    fill({150, 0, 50, 150}, kWhite);
+    list.addOp(Op::BeginInverseMasked);
+    fill({0, 0, 800, 480}, kRed);
+    list.addOp(Op::EndMasked);
+    fill({150, 100, 25, 50}, kHalfGreen, Blend::Additive);
+    list.addOp(Op::EndMasked);
+
+    const Image image = renderer->capture(list, 1);
+    EXPECT_TRUE(hasColor(image, 50, 150, {0, 0, 255}));
+    EXPECT_TRUE(hasColor(image, 120, 120, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(image, 190, 120, {0, 0, 255}));
+    EXPECT_TRUE(hasColor(image, 190, 170, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(image, 160, 120, {0, 128, 255}));
+    EXPECT_TRUE(hasColor(image, 350, 150, {128, 0, 127}));
+}
+
+TEST_F(RendererTest, UploadsOnceAndAgainAfterALostContext)
+{
+    int uploads = 0;
+    const auto redOverBlue = makeRef<Texture>(Size(1, 2), [&] {
+        ++uploads;
+        return Image{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}};
+    });
+    redOverBlue->setSmooth(false);
+    fill({0, 0, 100, 100}, kWhite, Blend::Normal, redOverBlue);
+
+    const Image before = renderer->capture(list, 1);
+    EXPECT_TRUE(hasColor(before, 50, 51, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(before, 50, 48, {0, 0, 255}));
+    renderer->capture(list, 1);
+    EXPECT_EQ(uploads, 1);
+
+    ASSERT_TRUE(renderer->restoreContext());
+    EXPECT_TRUE(renderer->capture(list, 1).pixels == before.pixels);
+    EXPECT_EQ(uploads, 2);
+    renderer.reset(); // The texture outlives it.
+}
+
+TEST(FitScreenTest, KeepsTheProportions)
+{
+    EXPECT_EQ(fitScreen({1920, 1080}), Rect(60, 0, 1800, 1080));
+    EXPECT_EQ(fitScreen({400, 400}), Rect(0, 80, 400, 240));
+}
+
+TEST(PngTest, PixelsSurviveTheFileAndRubbishIsRefused)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/two.png";
+    const Image image{2, 1, {255, 0, 0, 255, 0, 64, 128, 128}};
+    ASSERT_TRUE(savePng(image, path));
+    Bytes bytes = files::read(path).value();
+    PngDecoder decoder;
+    EXPECT_EQ(decoder.decodePng(bytes).value().pixels, image.pixels);
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(decoder.decodePng(bytes));
+    EXPECT_FALSE(savePng(image, folder.path() + "/absent/two.png"));
+}
+
+} // namespace
+} // namespace platform
