@@ -71,6 +71,21 @@ void TouchDispatcher::touchUp(int id, Point location)
     finish(id, &TouchHandler::onTouchEnded);
 }
 
+void TouchDispatcher::touchAgain(int id, Point location, int priority)
+{
+    const ActiveTouch* active = findTouch(id);
+    if (!active || active->holders.empty() || active->holders.back().expired())
+        return;
+    const Watch holder = active->holders.back();
+    const TouchHandler::Registration entry = *holder.lock();
+    if (entry.mode != TouchMode::Swallowing || entry.priority != priority)
+        return;
+    const RefPtr<Node> keepAlive = entry.node;
+    notify({active->touch, {holder}}, &TouchHandler::onTouchEnded);
+    if (!holder.expired())
+        entry.handler->onTouchBegan({id, location, location, location});
+}
+
 void TouchDispatcher::cancelAll()
 {
     for (ActiveTouch& active : std::exchange(m_touches, {}))

@@ -25,6 +25,9 @@ public:
     void touchDown(int id, Point location);
     void touchMove(int id, Point location);
     void touchUp(int id, Point location);
+    /// Lifts a finger and puts it down anew, but only for the handler that swallowed it, and only if that has this
+    /// priority. To all others it stays the one touch that it was.
+    void touchAgain(int id, Point location, int priority);
     /// For when the window loses the focus.
     void cancelAll();
 

@@ -3,7 +3,7 @@
 #include "platform/base/Failure.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Director.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/Inspect.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -134,10 +134,11 @@ bool Driver::tap(Point place)
 
 bool Driver::click(std::string_view widgetName)
 {
-    const ui::Widget* widget = ui::findTopmostWidget(widgetName);
+    Node* scene = Director::shared().scene();
+    const ui::Widget* widget = scene ? ui::topmostDrawnWidget(*scene, widgetName) : nullptr;
     if (!widget)
         return refuse(fmt::format("no widget named {} is on the screen", widgetName));
-    return tap(widget->screenCenter());
+    return tap(widget->worldCenter());
 }
 
 bool Driver::type(std::string_view text)
