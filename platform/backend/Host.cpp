@@ -1,5 +1,6 @@
 #include "platform/backend/Host.h"
 
+#include "platform/armature/ArmatureRegistry.h"
 #include "platform/backend/CurlTransport.h"
 #include "platform/backend/Glyphs.h"
 #include "platform/base/Audio.h"
@@ -18,6 +19,7 @@ void resetEngine()
     HttpClient::purge();
     ui::Animations::purge();
     Director::reset();
+    ArmatureRegistry::shared().purge();
     drainFramePool();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/scene/DrawList.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <deque>
@@ -277,6 +279,19 @@ SDL_Rect Painter::toPixels(const Rect& rect) const
     return {left, top, snap(bottomRight.x, m_viewport.w) - left, snap(bottomRight.y, m_viewport.h) - top};
 }
 
+/// Graphics drivers never free their globals. Once unloaded they would lose them, which leak checkers rightly report.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> files;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &files);
+    for (const std::string& file : files)
+        dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 class SdlRenderer : public Renderer {
 public:
     /// An offscreen renderer owns its hidden window, and the video system with it.
@@ -351,7 +366,9 @@ bool SdlRenderer::isEmulated() const
 std::unique_ptr<Renderer> create(SDL_Window* window, bool offscreen, std::string& error)
 {
     auto renderer = std::make_unique<SdlRenderer>(window, offscreen);
-    if (window && renderer->restoreContext())
+    const bool works = window && renderer->restoreContext();
+    keepLibrariesLoaded();
+    if (works)
         return renderer;
     error = fmt::format("cannot start OpenGL: {}", SDL_GetError());
     return nullptr;

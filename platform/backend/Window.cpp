@@ -7,6 +7,19 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL never closes down the desktop's message bus.
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n";
+}
+
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace platform {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Inspect.h"
 
+#include "platform/ui/TouchGroup.h"
+
 #include <algorithm>
 
 namespace platform::ui {
@@ -26,6 +28,17 @@ Widget* topmostDrawnWidget(Node& root, std::string_view name)
             topmost = &widget;
     });
     return topmost;
+}
+
+Widget* widgetTouchedAt(Node& root, Point world)
+{
+    Widget* touched = nullptr;
+    forEachDrawnWidget(root, [&](Widget& widget) {
+        auto* group = dynamic_cast<TouchGroup*>(&widget);
+        if (Widget* found = group ? group->widgetAt(world) : nullptr)
+            touched = found;
+    });
+    return touched;
 }
 
 } // namespace platform::ui

@@ -59,9 +59,14 @@ void TouchGroup::onExit()
     }
 }
 
+Widget* TouchGroup::widgetAt(Point world)
+{
+    return m_touchEnabled && isShown(*this) ? topmostTouchable(world) : nullptr;
+}
+
 bool TouchGroup::onTouchBegan(const Touch& touch)
 {
-    const RefPtr<Widget> widget = m_touchEnabled && isShown(*this) ? topmostTouchable(touch.location) : nullptr;
+    const RefPtr<Widget> widget = widgetAt(touch.location);
     if (!widget)
         return false;
     // A second finger on the same widget is swallowed, and does nothing.

@@ -21,6 +21,9 @@ public:
     /// Gives back the layouts that it still holds, without the handlers that lead to this form.
     void clear();
 
+    /// The widget that a new touch at this place would go to, if the group were asked.
+    Widget* widgetAt(Point world);
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override { finish(touch, true); }

@@ -46,10 +46,11 @@ TEST(RichTextTest, TheBridgeDeliversColouredTextBeforeItReturns)
 
     const auto count = [&](int column, int rowFromTop, Color color) {
         const int k = bitmap.density;
-        return support::countColor(bitmap.image, Rect(column * 24 * k, (1 - rowFromTop) * 30 * k, 24 * k, 30 * k), color);
+        return support::countColor(bitmap.image, Rect(column * 24 * k, (1 - rowFromTop) * 30 * k, 24 * k, 30 * k),
+                                   color);
     };
     EXPECT_GT(count(0, 0, richTextColor(4)), 100);
-    EXPECT_GT(count(0, 0, {0x1b, 0x12, 0x26}), 100);
+    EXPECT_GT(count(0, 0, {0x1b, 0x0f, 0x0b}), 100); // The dark edge, tinted gold.
     EXPECT_GT(count(1, 0, richTextColor(1)), 100);
     EXPECT_EQ(count(1, 0, richTextColor(4)), 0);
     EXPECT_GT(count(2, 0, richTextColor(4)), 100);
