@@ -61,6 +61,8 @@ enum class TimedEffect { None, Toughness, Invincibility, Hero0Fury, Hero1Fury };
 /// Which of its two buff lists travels with an actor's attack.
 enum class AttackStyle { None, Normal, Skill };
 enum class FrameKind { None, HitNear, HitInBox, Sound, HitAlways, EndBoosts };
+/// The three decimal fields of a frame's key value.
+enum class KeyPart { Particle, Summon, Kind };
 enum class SparkKind { None, Normal, Critical, Blocked };
 
 /// Columns of the number row: each is a set of ten digits.
@@ -218,9 +220,10 @@ public:
     bool hasAnimationFor(ActorState state) const;
     bool isActionOver() const;
     void initAnimation();
+    void loadRowAnimations();
     void checkAnimation();
     void updateAnimation();
-    int getKeyFramePartValue(int part) const;
+    int getKeyFramePartValue(KeyPart part) const;
     /// The frame that shows now; an empty one when the state has no animation.
     const AnimationAction& currentFrame() const;
     FrameKind frameKind() const;
@@ -360,26 +363,26 @@ public:
 
     // ---- Currencies
 
-    int getMoney() const;
+    int getMoney() const { return m_wallet.money; }
     void addMoney(int amount, bool sound);
     void setMoney(int amount);
-    bool isMoneyEnough(int amount) const;
-    void initMoney();
-    int getDiamond() const;
+    bool isMoneyEnough(int amount) const { return m_wallet.money >= amount; }
+    void initMoney() { m_wallet.money = 0; }
+    int getDiamond() const { return m_wallet.diamond; }
     void addDiamond(int amount, bool sound);
     void setDiamond(int amount);
-    bool isDiamondEnough(int amount) const;
-    void initDiamond();
-    int getExploit() const;
+    bool isDiamondEnough(int amount) const { return m_wallet.diamond >= amount; }
+    void initDiamond() { m_wallet.diamond = 0; }
+    int getExploit() const { return m_wallet.exploit; }
     void addExploit(int amount);
     void setExploit(int amount);
-    bool isExploitEnough(int amount) const;
-    void initExploit();
-    int getTowerValue() const;
+    bool isExploitEnough(int amount) const { return m_wallet.exploit >= amount; }
+    void initExploit() { m_wallet.exploit = 0; }
+    int getTowerValue() const { return m_wallet.towerValue; }
     void addTowerValue(int amount);
     void setTowerValue(int amount);
-    bool isTowerValueEnough(int amount) const;
-    void initTowerValue();
+    bool isTowerValueEnough(int amount) const { return m_wallet.towerValue >= amount; }
+    void initTowerValue() { m_wallet.towerValue = 0; }
 
     // ---- The health bar
 
@@ -681,6 +684,11 @@ public:
     bool lockedInBattle = false; ///< It cannot leave the locked screen.
 
 private:
+    void enterState(ActorState newState);
+    void restartAnimation();
+    bool isHeldByHit() const { return victimFreezeTicks > 0 || attackerFreezeTicks > 0; }
+    void endAutoMove();
+
     struct {
         int money = 0;
         int diamond = 0;

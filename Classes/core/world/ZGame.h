@@ -115,6 +115,7 @@ public:
     int endlessWave = 0;
     /// The rank that the endless mode rolled for the monster it spawns next; 0 keeps the template's.
     struct EndlessSummonInfo {
+        bool inUse = false;
         int rank = 0;
     } endlessSummon;
     bool tutorialPending = false;
