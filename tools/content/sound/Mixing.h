@@ -2,8 +2,6 @@
 
 #include "sound/Synth.h"
 
-#include <cstddef>
-
 namespace content::sound {
 
 double fromDecibels(double decibels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,10 @@ constexpr int kSampleRate = 44100;
 /// One channel, from -1 to 1.
 using Samples = std::vector<float>;
 
-constexpr size_t toSamples(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
+constexpr size_t toSamples(double seconds)
+{
+    return static_cast<size_t>(seconds * kSampleRate + 0.5);
+}
 
 /// Positive values at even steps over a voice's length, joined by geometric glides.
 using Curve = std::vector<double>;
