@@ -6,6 +6,7 @@
 #include "particles/Particles.h"
 #include "pictures/Pictures.h"
 #include "rigs/Rigs.h"
+#include "sound/Sounds.h"
 #include "tables/Tables.h"
 #include "ui/Layouts.h"
 
@@ -24,7 +25,9 @@ std::vector<Format> allFormats()
 {
     // Each format's folder and its first pass. Jobs start in this order, so the slow ones come first.
     // clang-format off
+    // clang-format off
     std::vector<Format> formats = {
+        {"sound", planSounds},
         {"rigs", planRigs},
         {"maps", planMaps},
         {"armatures", planArmatures},
@@ -34,6 +37,7 @@ std::vector<Format> allFormats()
         {"ui", planLayouts},
         {"tables", planTables},
     };
+    // clang-format on
     // clang-format on
     for (Format& format : formats)
         format.identity = kIdentities.at(format.name);
