@@ -48,4 +48,15 @@ struct MapOptions {
 
 void showMap(const MapOptions& options, platform::Node& stage);
 
+struct ParticleOptions {
+    /// Asset names without ".plist".
+    std::vector<std::string> names;
+    /// The systems' ages, one for each column.
+    std::vector<float> seconds{0.05f, 0.15f, 0.3f, 0.6f, 1.2f};
+    /// Points a second to the right, as a projectile flies.
+    float speed = 0;
+};
+
+void showParticles(const ParticleOptions& options, platform::Node& stage);
+
 } // namespace preview

@@ -49,6 +49,15 @@ CLI::App* addMapCommand(CLI::App& app, preview::MapOptions& options)
     return command;
 }
 
+CLI::App* addParticlesCommand(CLI::App& app, preview::ParticleOptions& options)
+{
+    CLI::App* command = app.add_subcommand("particles", "Particle systems, each in a row, at several ages");
+    command->add_option("names", options.names, "With folder, without extension")->required();
+    command->add_option("--time", options.seconds, "The ages, in seconds")->delimiter(',');
+    command->add_option("--speed", options.speed, "Points a second at which the systems fly to the right");
+    return command;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +77,8 @@ int main(int argc, char** argv)
     const CLI::App* armatureCommand = addArmatureCommand(app, armature);
     preview::MapOptions map;
     const CLI::App* mapCommand = addMapCommand(app, map);
+    preview::ParticleOptions particles;
+    const CLI::App* particlesCommand = addParticlesCommand(app, particles);
     CLI11_PARSE(app, argc, argv);
 
     HeadlessHost host(hostOptions);
@@ -81,6 +92,8 @@ int main(int argc, char** argv)
         preview::showArmature(armature, *stage);
     if (*mapCommand)
         preview::showMap(map, *stage);
+    if (*particlesCommand)
+        preview::showParticles(particles, *stage);
 
     if (!savePng(host.screenshot(scale), output))
         logError("Cannot write {}", output);
