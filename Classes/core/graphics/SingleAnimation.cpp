@@ -1,11 +1,10 @@
 #include "core/graphics/SingleAnimation.h"
 
+#include "core/audio/MusicInfo.h"
 #include "core/graphics/ZAnimation.h"
 #include "core/world/ZGame.h"
 
 namespace game {
-
-void playEffect(int id); // PENDING: include core/audio/MusicInfo.h instead, once it exists.
 
 void SingleAnimation::init(int animationId, Mode mode, ZObject* owner)
 {
