@@ -30,15 +30,14 @@ public:
     {
         const Time::duration period = Time::duration(1s) / framesPerSecond;
         // A late frame may be made up for by the next one, but no more.
-        m_due = std::max(m_due + period, Time::now() - period);
+        const Time::time_point before = std::exchange(m_due, std::max(m_due + period, Time::now() - period));
         std::this_thread::sleep_until(m_due);
-        const Time::time_point before = std::exchange(m_last, Time::now());
-        return std::chrono::duration<float>(std::min(m_last - before, kLongestFrame)).count();
+        // The planned times, not the measured ones: their jitter would cost ticks when a frame is as long as a tick.
+        return std::chrono::duration<float>(std::min(m_due - before, kLongestFrame)).count();
     }
 
 private:
     Time::time_point m_due = Time::now();
-    Time::time_point m_last = m_due;
 };
 
 /// False when the player has closed the window.
