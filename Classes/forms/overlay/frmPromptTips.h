@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace platform {
-
+class Action;
 struct HttpResponse;
 } // namespace platform
 
@@ -130,7 +130,7 @@ public:
     /// Closes the mask in on the step's grid. The hand and the hint follow, and only then does the grid take touches.
     void addAMaskArea(GuideStep step);
     void cleanATeachingGuide(GuideStep step);
-    void cleanAHandShapGuide(GuideStep step);
+    void cleanAHandShapGuide();
     void cleanAMaskArea();
     void showATeachingText(const GbkText& text, Point position, int zOrder);
     void hideATeachingText();
@@ -156,16 +156,14 @@ public:
     void updateComplainCallBack(const platform::HttpResponse& reply);
 
 protected:
+    bool init() override;
     void onEnter() override;
+    void update(float seconds) override;
 
 private:
     static constexpr int kNodeZ = 100;
 
-    ui::Widget& widget(std::string_view name) const;
-    void update();
     void BTN_SCRIPT_SKIP_Click();
-    /// Plays an animation of the prompt layout with the panel enabled.
-    void flashPanel(std::string_view panel, std::string_view animation);
     /// The armature removes itself when the movement is over.
     static Armature& playOnce(Node& parent, std::string_view armature, int movement, Point position, int tag);
     Armature& playReward(int movement, Tag tag);
@@ -173,11 +171,16 @@ private:
     void decorateRareEquip(const Weapon& weapon);
     void releaseRareEquip();
     void LevelUPActionFinished();
+    void initTeachingGuide();
+    void cancelPendingHint();
     void addAMaskAreaDoneCallback(GuideStep step);
     static void addAHandler(Armature& hand, Point position, int movement);
+    /// Opens the waiting form until `onReply` is called.
+    void askServerTime(int requestType, void (frmPromptTips::*onReply)(const platform::HttpResponse&));
     /// Ends the wait for the server and tells the listener. None when the request failed.
     std::optional<std::int64_t> takeServerTime(const platform::HttpResponse& reply);
 
+    ui::Widget* m_timerPanel = nullptr;
     ui::Widget* m_speechLayout = nullptr;
     bool m_speechOpen = false;
     bool m_rareEquipFree = true;
@@ -191,6 +194,7 @@ private:
         RefPtr<LayerColor> shade;
         RefPtr<Sprite> stencil;
         RefPtr<Node> mask;
+        RefPtr<platform::Action> pendingHint;
     } m_guide;
 };
 

@@ -1,0 +1,154 @@
+#include "forms/overlay/frmPromptTips.h"
+
+#include "actors/hero/ZHero.h"
+#include "core/ZTools.h"
+#include "core/data/DuplicateInfos.h"
+#include "core/ids/RecordName.h"
+#include "core/save/GameRecord.h"
+#include "core/world/ZGame.h"
+#include "forms/frmManager.h"
+#include "platform/base/Http.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+// The guide scenarios that enter a mode without the server.
+constexpr int kCompeteLesson = 20;
+constexpr int kTowerLesson = 21;
+
+constexpr int kCompeteTimeRequest = 1;
+constexpr int kTowerTimeRequest = 2;
+constexpr int kComplaintAccepted = 1000;
+/// `ScriptVar::Results` when the floor's script is to send the hero upstairs.
+constexpr int kClimbOn = 1001;
+
+std::int64_t numberIn(const platform::HttpResponse& reply)
+{
+    return std::atoll(ZTools::getResponseData(reply).c_str());
+}
+
+GbkText nextFloorQuestion(int floor)
+{
+    if (!world().onlineRun)
+        return "是否进入下一层？"_gbk;
+    if (world().curDuplicateMode == DungeonMode::GodTower)
+        return formatGbk("恭喜您开启弑神塔第{}层，是否进入？", floor);
+    return formatGbk("恭喜您开启试炼塔第{}层，是否进入？", floor);
+}
+
+} // namespace
+
+void frmPromptTips::prepareCompete()
+{
+    if (world().scriptVar(ScriptVar::Guide) != kCompeteLesson)
+        return askServerTime(kCompeteTimeRequest, &frmPromptTips::CheckEnterCPTimeFromServer);
+    onCallBack(FormResult::Yes);
+    EnterCPWithCheckNetwork(true, ZTools::GetTime());
+}
+
+void frmPromptTips::prepareTower(DungeonMode tower)
+{
+    world().pendingDungeonMode = tower;
+    if (world().scriptVar(ScriptVar::Guide) != kTowerLesson)
+        return askServerTime(kTowerTimeRequest, &frmPromptTips::CheckEnterTowerTimeFromServer);
+    onCallBack(FormResult::Yes);
+    EnterTowerWithCheckNetwork(true, ZTools::GetTime());
+}
+
+void frmPromptTips::askServerTime([[maybe_unused]] int requestType,
+                                  void (frmPromptTips::*onReply)(const platform::HttpResponse&))
+{
+    showForm(FormId::Waiting);
+    // PENDING: NetManager::getServerTimeWithForbid of this type. Until the client exists, every request fails.
+    (this->*onReply)({});
+}
+
+std::optional<std::int64_t> frmPromptTips::takeServerTime(const platform::HttpResponse& reply)
+{
+    closeForm(FormId::Waiting);
+    if (!reply.succeeded()) {
+        onCallBack(FormResult::No);
+        tell("无法连接服务器，网络不可用或服务器维护，请确认网络或稍后重试。"_gbk);
+        return std::nullopt;
+    }
+    onCallBack(FormResult::Yes);
+    return numberIn(reply);
+}
+
+void frmPromptTips::CheckEnterCPTimeFromServer(const platform::HttpResponse& reply)
+{
+    if (const auto seconds = takeServerTime(reply))
+        EnterCPWithCheckNetwork(true, *seconds);
+}
+
+void frmPromptTips::CheckEnterTowerTimeFromServer(const platform::HttpResponse& reply)
+{
+    if (const auto seconds = takeServerTime(reply))
+        EnterTowerWithCheckNetwork(true, *seconds);
+}
+
+void frmPromptTips::EnterCPWithCheckNetwork(bool online, std::int64_t seconds)
+{
+    ZGame& game = world();
+    game.onlineRun = online;
+    game.hero->competeEntryTime = online ? seconds : 0;
+    game.PrepareToDuplicate(DungeonMode::Compete, false);
+}
+
+void frmPromptTips::EnterTowerWithCheckNetwork(bool online, std::int64_t seconds)
+{
+    ZGame& game = world();
+    game.onlineRun = online;
+    game.hero->towerEntryTime = seconds;
+    game.PrepareToTower(game.pendingDungeonMode, false);
+}
+
+int frmPromptTips::getNextTower()
+{
+    const ZGame::Dungeons* floors = world().getCurrentLevelList();
+    if (!floors)
+        return 0;
+    const auto current = std::find(floors->begin(), floors->end(), world().enteredDuplicate);
+    return current == floors->end() ? 0 : static_cast<int>(current - floors->begin()) + 1;
+}
+
+void frmPromptTips::Prepare2NextTower()
+{
+    ask(nextFloorQuestion(getNextTower() + 1), &frmPromptTips::Prepare2NextTower_CallBack);
+}
+
+void frmPromptTips::Prepare2NextTower_CallBack(FormResult result)
+{
+    ZGame& game = world();
+    const ZGame::Dungeons* floors = game.getCurrentLevelList();
+    const int next = getNextTower();
+    const bool climbs = result == FormResult::Yes && floors && next < std::ssize(*floors);
+    game.setScriptVar(ScriptVar::Results, climbs ? kClimbOn : kScriptVarDone);
+    if (climbs)
+        game.EnterDuplicate((*floors)[next].get());
+
+    // The floor was cleared, whatever the answer.
+    if (game.onlineRun) {
+        ZHero::Progress& progress = game.hero->progress;
+        ++(game.curDuplicateMode == DungeonMode::GodTower ? progress.mTowerBossRushLevel : progress.mTowerGroundLevel);
+    }
+}
+
+void frmPromptTips::updateNetComplain()
+{
+    // PENDING: when NetComplain holds unsent texts and SMSInfo::isNetWorkConnected, NetManager::updateComplain with
+    // updateComplainCallBack.
+}
+
+void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
+{
+    if (!reply.succeeded() || numberIn(reply) != kComplaintAccepted)
+        return;
+    // PENDING: NetComplain::cleanComplain.
+    GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
+}
+
+} // namespace game
