@@ -396,6 +396,7 @@ public:
 
     EnumArray<DungeonMode, Dungeons, kDungeonModeCount> dungeonLists;
     DungeonMode curDuplicateMode = DungeonMode::Story;
+    DungeonMode pendingDungeonMode = DungeonMode::Story; ///< Chosen in the town, and not entered yet.
     RefPtr<DuplicateInfos> enteredDuplicate;
     int levelMode = 0;      ///< The difficulty of the entered dungeon, from 0 to 2.
     bool onlineRun = false; ///< The tower or compete run was entered with the server's time.

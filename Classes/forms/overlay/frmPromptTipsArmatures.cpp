@@ -84,7 +84,7 @@ void frmPromptTips::showEXPAnimation(int number)
 
 const UnlockImageData* frmPromptTips::checkUnlockSystemInfo(int id)
 {
-    for (const auto& row : RewardManager::sharedRewardManager().unlockImages) {
+    for (const auto& row : RewardManager::sharedRewardManager()->unlockImages) {
         if (row->key == id)
             return row.get();
     }

@@ -3,7 +3,6 @@
 #include "core/ZTools.h"
 #include "core/ids/RecordName.h"
 #include "core/input/GameControl.h"
-#include "core/save/GameRecord.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -27,7 +26,7 @@ constexpr int kTextZ = 1000;
 
 GbkText hintOf(GuideStep step)
 {
-    const auto& hints = RewardManager::sharedRewardManager().hints;
+    const auto& hints = RewardManager::sharedRewardManager()->hints;
     return toInt(step) >= 0 && toInt(step) < std::ssize(hints) ? hints[toInt(step)] : GbkText();
 }
 
@@ -137,18 +136,17 @@ void frmPromptTips::TeachingRewardFinished_CallBack(FormResult)
 void frmPromptTips::TeachingEnd_CallBack(FormResult)
 {
     ZGame& game = world();
-    GameRecord& records = GameRecord::sharedGameRecord();
-    records.saveRMS(record::kTeaching);
+    // PENDING: GameRecord::saveRMS(record::kTeaching).
     game.setNeedTeaching(false);
     closeForm(FormId::Hud);
     game.switchToState(GameState::MainMenu);
     game.back2Main();
     // The tutorial's level cleared the saved heroes. Without them a new game would start, and save over the old one.
-    records.readRMS(record::kGameData);
+    // PENDING: GameRecord::readRMS(record::kGameData).
     showForm(FormId::SelectHero);
     game.outBlackScreen();
     game.outWhiteScreen();
-    records.readRMS(record::kTeaching);
+    // PENDING: GameRecord::readRMS(record::kTeaching).
 }
 
 } // namespace game

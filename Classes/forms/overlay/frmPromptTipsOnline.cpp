@@ -4,7 +4,6 @@
 #include "core/ZTools.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
-#include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "platform/base/Http.h"
@@ -148,7 +147,7 @@ void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
     if (!reply.succeeded() || numberIn(reply) != kComplaintAccepted)
         return;
     // PENDING: NetComplain::cleanComplain.
-    GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
+    // PENDING: GameRecord::saveRMS(record::kFeedback).
 }
 
 } // namespace game
