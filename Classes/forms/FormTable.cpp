@@ -1,0 +1,49 @@
+#include "forms/FormTable.h"
+
+#include "forms/dialogs/frmBlackStencil.h"
+#include "forms/dialogs/frmBuffDisplay.h"
+#include "forms/dialogs/frmCommonDialog.h"
+#include "forms/dialogs/frmCommonTips.h"
+#include "forms/dialogs/frmCommonTipsForce.h"
+#include "forms/dialogs/frmForceDialog.h"
+#include "forms/dialogs/frmSelectDialog.h"
+#include "forms/dialogs/frmWaiting.h"
+#include "forms/front/frmLoading.h"
+#include "forms/front/frmMainMenu.h"
+#include "forms/overlay/frmPromptTips.h"
+
+namespace game {
+namespace {
+
+struct FormClass {
+    FormId id;
+    frmBase* (*create)();
+};
+
+// PENDING: the forms whose classes are not built yet. Their ids open nothing.
+constexpr FormClass kFormClasses[] = {
+    {FormId::MainMenu, frmBase::create<frmMainMenu>},
+    {FormId::Loading, frmBase::create<frmLoading>},
+    {FormId::Question, frmBase::create<frmCommonTips>},
+    {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
+    {FormId::StoryDialog, frmBase::create<frmCommonDialog>},
+    {FormId::PlainStoryDialog, frmBase::create<frmForceDialog>},
+    {FormId::Dimmer, frmBase::create<frmBlackStencil>},
+    {FormId::Overlay, frmBase::create<frmPromptTips>},
+    {FormId::Choice, frmBase::create<frmSelectDialog>},
+    {FormId::Waiting, frmBase::create<frmWaiting>},
+    {FormId::BuffDisplay, frmBase::create<frmBuffDisplay>},
+};
+
+} // namespace
+
+frmBase* createForm(FormId id)
+{
+    for (const FormClass& formClass : kFormClasses) {
+        if (formClass.id == id)
+            return formClass.create();
+    }
+    return nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+#include "forms/dialogs/StoryForm.h"
+
+#include "core/audio/MusicInfo.h"
+#include "core/bridge/TextManager.h"
+#include "core/text/CommonDialog.h"
+#include "core/world/ZGame.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+StoryForm::StoryForm(FormId id) : frmBase(id, LayerClass::Dialog), m_dialog(world().getCommonDialog())
+{
+    // An empty page can be tapped away; no form at all would leave the world waiting for ever.
+    if (!m_dialog)
+        m_dialog = CommonDialog::create();
+}
+
+void StoryForm::takeStoryLayout(Layout layout, std::string_view continueButton, std::string_view contentLabel)
+{
+    m_layout = layout;
+    takeLayout(layout);
+    m_content = find<ui::Label>(contentLabel);
+    m_continue = onClick(continueButton, &StoryForm::BTN_CONTINUE_Click);
+    // The message box shares a layout, and may have left the button disabled.
+    m_continue->setEnabled(true);
+    m_continue->setTouchable(false);
+}
+
+void StoryForm::initForm(const FormArgument&)
+{
+    updateDisplayContent();
+    playAnimation(m_layout, kOpening, [this] { m_continue->setTouchable(true); });
+    OpenFormOpacity(children());
+}
+
+void StoryForm::onEnter()
+{
+    frmBase::onEnter();
+    scheduleUpdate();
+}
+
+void StoryForm::updateDisplayContent()
+{
+    m_dialog->updateStartIndex(
+        TextManager::sharedTextManager().drawTTFLabelWithSignature(*m_content, m_dialog->pageText()));
+}
+
+void StoryForm::BTN_CONTINUE_Click()
+{
+    m_dialog->update();
+    if (m_dialog->isOver()) {
+        m_continue->setTouchable(false);
+        finish();
+    } else {
+        updateDisplayContent();
+    }
+    playEffect(Sound::Click);
+}
+
+void StoryForm::update(float)
+{
+    if (std::exchange(m_closeDue, false))
+        dismissToPreviousState();
+}
+
+} // namespace game
