@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace platform {
+struct HttpResponse;
+}
+
 namespace game {
 
 class DropGoods;
@@ -18,14 +22,12 @@ public:
     /// None while no level is loaded.
     static inline frmShelter* Instance = nullptr;
 
-    static frmShelter* create();
+    static frmShelter* create() { return static_cast<frmShelter*>(frmBase::create<frmShelter>()); }
     frmShelter();
     ~frmShelter() override;
 
     void initForm(const FormArgument& argument) override;
     void stopAllAnimation() override;
-    /// Brings the whole display up to date. It runs each tick, in every game state.
-    void update();
     static bool isInMainCastle();
 
     // ---- Showing, hiding and locking
@@ -100,13 +102,83 @@ public:
     void ExistNearestEquipmentHint();
     void EnterTalkWithNPC();
     void ExitTalkWithNPC();
+    void CheckEnterACTTimeFromServer(const platform::HttpResponse& reply);
 
 protected:
+    bool init() override;
     void onEnter() override;
     void onExit() override;
+    /// Runs each tick, in every game state.
+    void update(float) override;
 
 private:
+    // frmShelter.cpp
+    void fadeLayouts(bool in);
+    void stopFades();
+    void placeHPParticle();
+
+    // frmShelterBars.cpp
+    void initBars();
+    void logicHeroBars();
+    void logicMonsterBar();
+    void logicFury();
+    void logicFighting();
+    void logicStrengthenAttribute();
+    void logicLevelLow();
+    void BTN_FURY_Click();
+    void BTN_BUFFICON_H_Click(ui::Widget& icon, ui::TouchPhase phase);
+    void BTN_BUFFICON_M_Click(ui::Widget& icon);
+
+    // frmShelterControls.cpp
+    void initControls();
+    void logicGoodsTips();
+    void logicSkillShortKey();
+    void logicSkillAutoEffect();
+    void logicGoodsHPMP();
+    void BTN_ATTACK_Click(ui::Widget&, ui::TouchPhase phase);
+    void BTN_SKILLMENU_ITEM_Click(ui::Widget& button);
+    void BTN_GOODS_HPMP_Clicks(ui::Widget& button);
+
+    // frmShelterMenu.cpp
+    void initMenu();
+    void checkTownButton(std::string_view name, std::string_view animation, int value);
+    void logicNewTips();
+    void logicNearestEquipmentHint();
+    void logicMilitaryTitle();
+    void logicAwardChapter();
+
+    // frmShelterButtons.cpp
+    void bindButtons();
+    void BTN_ENTER_UI_Click();
+    void BTN_PAUSE_Click();
+    void BTN_ENTER_MISSION_Click();
+    void BTN_ENTER_SACRIFICE_Click();
+    void BTN_MILITARY_TITLE_Click();
+    void BTN_PK_Click();
+    void BTN_FRIENDS_SYSTEM_Click();
+    void BTN_PKSHOP_Click();
+    void BTN_CHAPTER_REWARD_Click();
+    void BTN_NM7REWARD_Click();
+    void BTN_VIP7REWARD_Click();
+    void BTN_COMMON_DUP_Click();
+    void BTN_COMPETE_DUP_Click();
+    void BTN_GROUND_DUP_Click();
+    void BTN_TOWER_DUP_Click();
+    void BTN_ACT_DUP_Click();
+    void BTN_MISSION_TRACE_Click();
+    void BTN_NPC_TALK_Click();
+    void BTN_NEWITEMS_Click();
+    void enterTimeLimitedBoss();
+
     std::unique_ptr<HudWidgets> m_widgets;
+    RefPtr<ParticleSystem> m_hpParticle;
+    int m_locks = 0;
+
+    // Each of these appears or leaves once for a change, not on every tick.
+    bool m_cureShown = false;
+    bool m_lowHealthShown = false;
+    bool m_furyFullShown = false;
+    bool m_talkShown = false;
 };
 
 } // namespace game
