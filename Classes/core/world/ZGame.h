@@ -62,7 +62,7 @@ struct Bounds {
 enum class IconKind { Goods, Rank, Equipment, Skill, SkillFrame, Shop, Mode };
 enum class DropKind { Equipment = 1, Money = 2, Diamond = 3, Goods = 4 };
 enum class DialogKind { None, Story, Plain };
-enum class MenuTab { Attributes = 0, Equipment = 1, Items = 2, Missions = 3, Skills = 4, Smelt = 5, Sacrifice = 7 };
+enum class MenuTab { Attributes = 0, Equipment = 1, Missions = 2, Items = 3, Skills = 4, Smelt = 5, Sacrifice = 7 };
 
 /// The game world: one instance, which nearly every class reads. Each group of operations has its own source file.
 class ZGame {
