@@ -96,7 +96,7 @@ bool KeyCondition::hitKeyConditionsBegin(GuideStep step)
     if (!isShowing(step))
         return false;
     if (frmPromptTips* overlay = frmPromptTips::mInstance) {
-        overlay->cleanAHandShapGuide(step);
+        overlay->cleanAHandShapGuide();
         overlay->cleanAMaskArea();
         overlay->hideATeachingText();
     }

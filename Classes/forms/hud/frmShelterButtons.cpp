@@ -6,8 +6,8 @@
 #include "core/bridge/SMSInfo.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/MerchantSystem.h"
-#include "core/save/OnlineState.h"
-#include "core/save/RewardState.h"
+#include "online/OnlineState.h"
+#include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -155,7 +155,7 @@ void frmShelter::BTN_PK_Click()
 {
     if (world().scriptVar(ScriptVar::ArenaOpen) != 1)
         return explainInBox("第三章第3副本过关后开启。挑战玩家，争夺排名，赢取奖励。"_gbk);
-    world().online->REUSE = 0;
+    world().online->opponentCacheUses = 0;
     endGuideStep(GuideStep::ArenaButton);
     pauseArrow();
     pauseGame();
@@ -227,7 +227,7 @@ void frmShelter::BTN_COMPETE_DUP_Click()
     endGuideStep(GuideStep::CompeteButton);
     playEffect(Sound::Click);
     world().addATalkingData("竞技副本");
-    world().PENDINGKIND = DungeonMode::Compete;
+    world().pendingDungeonMode = DungeonMode::Compete;
     showForm(FormId::ModeChoice);
 }
 
@@ -260,8 +260,8 @@ void frmShelter::BTN_ACT_DUP_Click()
 void frmShelter::enterTimeLimitedBoss()
 {
     RewardState& rewards = *world().rewards;
-    if (std::exchange(rewards.FIRSTACT, false)) {
-        rewards.ACTTIME = ZTools::GetTime();
+    if (std::exchange(rewards.bFirstEnterACTDup, false)) {
+        rewards.activityTime = ZTools::GetTime();
         world().PrepareToDuplicate(DungeonMode::TimeLimited, true);
     } else if (SMSInfo::sharedSMSInfo().isNetWorkConnected()) {
         showForm(FormId::Waiting);
@@ -279,7 +279,7 @@ void frmShelter::CheckEnterACTTimeFromServer(const platform::HttpResponse& reply
         tell("服务器好挤呀，咱们休息一会儿再来吧"_gbk);
         return;
     }
-    world().rewards->ACTTIME = std::atoll(ZTools::getResponseData(reply).c_str());
+    world().rewards->activityTime = std::atoll(ZTools::getResponseData(reply).c_str());
     world().PrepareToDuplicate(DungeonMode::TimeLimited, false);
 }
 

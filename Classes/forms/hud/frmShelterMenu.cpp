@@ -1,6 +1,6 @@
 #include "forms/hud/frmShelter.h"
 
-#include "core/save/RewardState.h"
+#include "core/world/RewardState.h"
 #include "core/tables/ProgressRecords.h"
 #include "core/world/ZGame.h"
 #include "forms/hud/HudWidgets.h"
@@ -132,7 +132,7 @@ void frmShelter::playAddDuplicateAnimation(int mode)
 
 void frmShelter::checkDailyReward()
 {
-    if (world().rewards->SEVENDAY.bFinished)
+    if (world().rewards->commonDaily.bFinished)
         find("BTN_NM7REWARD")->setEnabled(false);
 }
 
@@ -202,7 +202,7 @@ void frmShelter::logicMilitaryTitle()
 
 void frmShelter::logicAwardChapter()
 {
-    m_widgets->chapterReward->setEnabled(isInMainCastle() && !world().rewards->CHAPTERDONE);
+    m_widgets->chapterReward->setEnabled(isInMainCastle() && !world().rewards->chapterAward.bFinished);
 }
 
 } // namespace game
