@@ -27,7 +27,6 @@ constexpr std::string_view kHealthIsLow = "Animation5";
 constexpr int kSweepTag = 0;
 constexpr int kChainEffectTag = 1;
 constexpr int kNone = -1;
-constexpr int kSwitchPercentPerTick = 10;
 constexpr int kChainEffectTicks = 120;
 constexpr Color kAffordable{255, 255, 255};
 constexpr Color kUnaffordable{255, 0, 0};
@@ -69,7 +68,7 @@ void showSweep(ProgressTimer& sweep, bool visible, int percent = 0)
 /// The place in the hero's active list of the skill that a chain shows, or `kNone`.
 int shownSkillIndex(const ZHero& hero, const SkillGroup& chain)
 {
-    if (!isWithin(chain.shownSlot, 0, static_cast<int>(chain.entries.size()) - 1))
+    if (!isWithin(chain.shownSlot, 0, SkillGroup::kLength - 1))
         return kNone;
     const int key = chain.entries[chain.shownSlot];
     return isWithin(key, 0, kSkillKeyCount - 1) ? hero.skillKeys[key] : kNone;
@@ -121,7 +120,8 @@ void frmShelter::initControls()
 {
     for (int i = 0; i < kQuickGoodsCount; ++i) {
         ui::Widget* button = onClick(strGOODS_SHORTKEY[i], &frmShelter::BTN_GOODS_HPMP_Clicks);
-        m_widgets->goods[i] = {button, button->find("ATL_GOODS_COUNT"), sweepOf(*button, "icon/goods/goodsCoolDown1.png")};
+        m_widgets->goods[i] = {button, button->find("ATL_GOODS_COUNT"),
+                               sweepOf(*button, "icon/goods/goodsCoolDown1.png")};
     }
     onClick("Button_ATK", &frmShelter::BTN_ATTACK_Click);
     for (int i = 0; i < kSkillGroupCount; ++i) {
@@ -174,8 +174,8 @@ void frmShelter::logicSkillShortKey()
         const HudWidgets::SkillButton& shown = m_widgets->skills[i];
         SkillGroup& chain = *hero.skillGroups[i];
         // While one chain switches to its next skill, the later buttons keep their look too.
-        if (chain.switchCountdown != 0)
-            return showSweep(*shown.sweep, true, chain.switchCountdown * kSwitchPercentPerTick);
+        if (chain.switchTicks != 0)
+            return showSweep(*shown.sweep, true, hud::percentOf(chain.switchTicks, SkillGroup::kSwitchTicks));
         chain.shownSlot = chain.currentSlot;
         if (chain.shownSlot == kNone)
             return;
@@ -189,7 +189,7 @@ void frmShelter::logicSkillAutoEffect()
 {
     const auto& chains = world().hero->skillGroups;
     for (std::size_t i = 0; i < std::min(chains.size(), m_widgets->skills.size()); ++i)
-        m_widgets->skills[i].chainEffect->setVisible(isWithin(chains[i]->restoreCountdown, 1, kChainEffectTicks));
+        m_widgets->skills[i].chainEffect->setVisible(isWithin(chains[i]->restoreTicks, 1, kChainEffectTicks));
 }
 
 // ---- The quick-use slots
