@@ -10,6 +10,7 @@
 #include "forms/dialogs/frmWaiting.h"
 #include "forms/front/frmLoading.h"
 #include "forms/front/frmMainMenu.h"
+#include "forms/hud/frmShelter.h"
 #include "forms/overlay/frmPromptTips.h"
 
 namespace game {
@@ -24,6 +25,7 @@ struct FormClass {
 constexpr FormClass kFormClasses[] = {
     {FormId::MainMenu, frmBase::create<frmMainMenu>},
     {FormId::Loading, frmBase::create<frmLoading>},
+    {FormId::Hud, frmBase::create<frmShelter>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

@@ -26,6 +26,8 @@ struct RewardState {
     DailyRewardObject vipDaily;
     AwardChapterObject chapterAward;
 
+    std::int64_t lastNewRewardReceiveTime = 0; ///< The welfare centre's last daily unlock, in seconds since 1970.
+
     // The time-limited boss.
     bool bFirstEnterACTDup = true;
     std::int64_t activityTime = 0; ///< When it was last entered, in seconds since 1970.

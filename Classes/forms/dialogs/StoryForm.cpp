@@ -18,9 +18,15 @@ StoryForm::StoryForm(FormId id) : frmBase(id, LayerClass::Dialog), m_dialog(worl
 void StoryForm::takeStoryLayout(Layout layout, std::string_view continueButton, std::string_view contentLabel)
 {
     m_layout = layout;
-    takeLayout(layout);
+    m_root = takeLayout(layout);
     m_content = find<ui::Label>(contentLabel);
-    m_continue = onClick(continueButton, &StoryForm::BTN_CONTINUE_Click);
+    m_continue = find(continueButton);
+    bindContinue();
+}
+
+void StoryForm::bindContinue()
+{
+    onClick(m_continue, &StoryForm::BTN_CONTINUE_Click);
     // The message box shares a layout, and may have left the button disabled.
     m_continue->setEnabled(true);
     m_continue->setTouchable(false);
@@ -29,8 +35,13 @@ void StoryForm::takeStoryLayout(Layout layout, std::string_view continueButton, 
 void StoryForm::initForm(const FormArgument&)
 {
     updateDisplayContent();
-    playAnimation(m_layout, kOpening, [this] { m_continue->setTouchable(true); });
+    playOpening();
     OpenFormOpacity(children());
+}
+
+void StoryForm::playOpening()
+{
+    playAnimation(m_layout, kOpening, [this] { m_continue->setTouchable(true); });
 }
 
 void StoryForm::onEnter()
@@ -41,8 +52,12 @@ void StoryForm::onEnter()
 
 void StoryForm::updateDisplayContent()
 {
-    m_dialog->updateStartIndex(
-        TextManager::sharedTextManager().drawTTFLabelWithSignature(*m_content, m_dialog->pageText()));
+    m_dialog->updateStartIndex(drawPage());
+}
+
+int StoryForm::drawPage()
+{
+    return TextManager::sharedTextManager().drawTTFLabelWithSignature(*m_content, m_dialog->pageText());
 }
 
 void StoryForm::BTN_CONTINUE_Click()
@@ -60,7 +75,14 @@ void StoryForm::BTN_CONTINUE_Click()
 void StoryForm::update(float)
 {
     if (std::exchange(m_closeDue, false))
-        dismissToPreviousState();
+        return dismissToPreviousState();
+    // A late reply of the server may have shown the message box, which took the layout. The script still waits.
+    if (!m_root->isRunning()) {
+        takeLayout(m_layout);
+        bindContinue();
+        drawPage();
+        playOpening();
+    }
 }
 
 } // namespace game

@@ -32,10 +32,15 @@ protected:
 
 private:
     void onEnter() override;
+    void bindContinue();
+    void playOpening();
+    /// Gives how many bytes of the text fitted.
+    int drawPage();
     void BTN_CONTINUE_Click();
 
     RefPtr<CommonDialog> m_dialog;
     Layout m_layout{};
+    ui::Widget* m_root = nullptr;
     ui::Widget* m_continue = nullptr;
     ui::Label* m_content = nullptr;
     bool m_closeDue = false;

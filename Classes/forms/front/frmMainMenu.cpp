@@ -4,6 +4,7 @@
 #include "core/audio/MusicInfo.h"
 #include "core/bridge/SMSInfo.h"
 #include "core/graphics/ArmatureManager.h"
+#include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -85,8 +86,7 @@ void frmMainMenu::animationEvent(Armature& intro, platform::MovementEvent event)
 
 void frmMainMenu::showFee()
 {
-    const std::int64_t lastUnlock = 0; // PENDING: the time of the last daily unlock, from the welfare record.
-    if (ZTools::GetTime() - lastUnlock >= kWelfarePeriodSeconds)
+    if (ZTools::GetTime() - world().rewards->lastNewRewardReceiveTime >= kWelfarePeriodSeconds)
         showForm(FormId::Welfare);
 }
 
