@@ -1,0 +1,170 @@
+#include "core/audio/MusicInfo.h"
+#include "core/graphics/ArmatureManager.h"
+#include "core/input/GameControl.h"
+#include "core/notices/ConveniceDialog.h"
+#include "core/tables/RewardManager.h"
+#include "core/text/FontManager.h"
+#include "forms/frmStencil.h"
+#include "forms/overlay/GuideLook.h"
+#include "forms/overlay/frmPromptTips.h"
+#include "platform/armature/Armature.h"
+#include "platform/backend/HeadlessHost.h"
+#include "platform/scene/Director.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kLongerThanAnyAnimationTicks = 130;
+
+/// The overlay alone on the screen, with its real layouts and armatures but no world.
+class OverlayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frmStencil::sharedFrmStencil().loadStencil());
+        ArmatureManager& armatures = ArmatureManager::sharedArmatureManager();
+        armatures.loadMapName();
+        armatures.loadJLReward();
+        armatures.loadNewEquipMent();
+        armatures.loadEXPAnimation();
+
+        platform::Scene* scene = platform::Scene::create();
+        scene->addChild(frmBase::create<frmPromptTips>());
+        platform::Director::shared().runScene(scene);
+        overlay = frmPromptTips::mInstance;
+        overlay->unscheduleAll(); // Its tick only runs the world's queues.
+    }
+
+    void TearDown() override
+    {
+        EXPECT_THAT(host.errors(), IsEmpty());
+        frmStencil::purgeFrmStencil();
+        ArmatureManager::purgeArmatureManager();
+        RewardManager::purgeRewardManager();
+        FontManager::purgeFontManager();
+        MusicInfo::pureMusicInfo();
+    }
+
+    Armature* armature(int tag) { return dynamic_cast<Armature*>(overlay->childByTag(tag)); }
+
+    platform::HeadlessHost host;
+    frmPromptTips* overlay = nullptr;
+};
+
+RefPtr<ConveniceDialog> speech(const GbkText& text, int portrait = 0)
+{
+    ConveniceData row;
+    row.speaker = "芬恩"_gbk;
+    row.speech = text;
+    row.portrait = portrait;
+    auto dialog = makeRef<ConveniceDialog>(row);
+    dialog->init();
+    return dialog;
+}
+
+TEST_F(OverlayTest, SignsComeAndGo)
+{
+    const std::pair<std::function<void()>, std::string> signs[] = {
+        {[&] { overlay->showText("金币不足"_gbk); }, "金币不足"},
+        {[&] { overlay->showWarning(18); }, "冲刺魔电"},
+        {[&] { overlay->showChapterOpenTips(8); }, "<<最终章开启>>"},
+        {[&] { overlay->showPromptAchieveMent(); }, "达成了新的成就"},
+    };
+    EXPECT_THAT(host.drawnTexts(), IsEmpty());
+    for (const auto& [show, text] : signs) {
+        show();
+        host.step(30);
+        EXPECT_THAT(host.drawnTexts(), ElementsAre(text));
+        host.step(kLongerThanAnyAnimationTicks);
+        EXPECT_THAT(host.drawnTexts(), IsEmpty()) << text;
+    }
+
+    overlay->showWarning(0);
+    host.step(30);
+    EXPECT_TRUE(overlay->find("PNL_WARNING")->isVisible());
+    EXPECT_THAT(host.drawnTexts(), IsEmpty());
+}
+
+TEST_F(OverlayTest, ResumingBringsBackOnlyWhatStillRuns)
+{
+    overlay->showTimerCount(9);
+    overlay->startArrow(2);
+    overlay->startArrow(1);
+    EXPECT_EQ(armature(frmPromptTips::kArrow)->position(), Point(70, 240));
+    overlay->onPause();
+    EXPECT_FALSE(overlay->find("IMG_TIMES_BG")->isVisible());
+    EXPECT_FALSE(armature(frmPromptTips::kArrow)->isVisible());
+    overlay->onResume();
+    EXPECT_TRUE(overlay->find("IMG_TIMES_BG")->isVisible());
+    EXPECT_TRUE(armature(frmPromptTips::kArrow)->isVisible());
+
+    overlay->endTimerCount();
+    overlay->endArrow();
+    overlay->onResume();
+    EXPECT_FALSE(overlay->find("IMG_TIMES_BG")->isVisible());
+    EXPECT_EQ(armature(frmPromptTips::kArrow), nullptr);
+}
+
+TEST_F(OverlayTest, ASpeechWaitsUntilThePreviousHasClosed)
+{
+    ASSERT_TRUE(overlay->showConvenienceDialog(*speech("站住！"_gbk, 4)));
+    host.step(20);
+    overlay->closeConvenienceDialog();
+    EXPECT_FALSE(overlay->showConvenienceDialog(*speech("回来！"_gbk)));
+    EXPECT_THAT(host.drawnTexts(), ElementsAre("芬恩", "站住！"));
+    host.step(20);
+
+    overlay->closeConvenienceDialog(); // As a level load does, with none open.
+    ASSERT_TRUE(overlay->showConvenienceDialog(*speech("回来！"_gbk, 8)));
+    host.step(20);
+    EXPECT_THAT(host.drawnTexts(), Contains("回来！"));
+    EXPECT_FALSE(overlay->find("IMG_CONVENIENCE_PORTRAIT_4")->isVisible());
+    EXPECT_TRUE(overlay->find("IMG_CONVENIENCE_PORTRAIT_8")->isVisible());
+}
+
+TEST_F(OverlayTest, MapNamesPickTheirMovementAndRemoveThemselves)
+{
+    const std::tuple<int, int, std::string_view> cases[] = {
+        {0, 0, ""}, {12, 12, ""}, {105, 13, "shuzi_05.png"}, {142, 13, "shuzi_42.png"}};
+    for (const auto& [number, movement, floor] : cases) {
+        overlay->showMapName(number);
+        EXPECT_EQ(armature(frmPromptTips::kMapName)->movementIndex(), movement);
+        EXPECT_EQ(armature(frmPromptTips::kMapName)->boneImage("Layer217"), floor);
+        host.step(kLongerThanAnyAnimationTicks);
+        ASSERT_EQ(armature(frmPromptTips::kMapName), nullptr);
+    }
+}
+
+TEST_F(OverlayTest, LevelUpRatesShowAsPercentages)
+{
+    ui::Widget& label = *overlay->find("ATL_PRE");
+    frmPromptTips::displayLevelUPAttribe(Attribute::CritRate, 705, label);
+    EXPECT_EQ(label.text(), "7>05=");
+    frmPromptTips::displayLevelUPAttribe(Attribute::ZoradAttack, 705, label);
+    EXPECT_EQ(label.text(), "705");
+}
+
+TEST_F(OverlayTest, EveryHintBoxHasATextAndStaysOnTheScreen)
+{
+    RewardManager& tables = *RewardManager::sharedRewardManager();
+    ASSERT_TRUE(tables.loadHintList());
+    const Size box = frmStencil::sharedFrmStencil().getForm(Layout::TeachingGuide)->contentSize();
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    for (int step = 0; step < std::ssize(tables.hints); ++step) {
+        const auto corner = guideLookOf(GuideStep{step}, GameControl::getSpecialGridArray(GuideStep{step}), box).text;
+        if (!corner)
+            continue;
+        EXPECT_TRUE(isWithin<std::size_t>(tables.hints[step].size(), 1, 52)) << "step " << step;
+        EXPECT_TRUE(screen.contains(*corner) && screen.contains({corner->x + box.width, corner->y + box.height}))
+            << "step " << step;
+    }
+}
+
+} // namespace
+} // namespace game
