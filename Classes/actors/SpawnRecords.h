@@ -30,6 +30,10 @@ enum class SummonPlacement { Summoner, Hero, HeroToo, SpawnPoint };
 enum class SpawnKind { Particle, Summon };
 enum class BuffAnchor { Feet, Middle, Head };
 
+// The key values that stand for the current skill's own particle and summon.
+constexpr int kSkillParticleKey = 1;
+constexpr int kSkillSummonKey = 2;
+
 constexpr int kNoHitBox = -1;
 constexpr int kNoEmitterGroup = -1;
 /// The emitter group that shows a buff's landing image.

@@ -104,6 +104,17 @@ private:
     bool m_dead = false;
 };
 
+/// Ends the emission of the particles that pass the test, and takes them off an actor's list.
+template <class Test>
+void endParticlesIf(std::vector<RefPtr<ZParticle>>& list, Test test)
+{
+    for (ZParticle* particle : list) {
+        if (test(*particle))
+            particle->setDuration(0);
+    }
+    std::erase_if(list, [&](const ZParticle* particle) { return test(*particle); });
+}
+
 /// Flies by its velocity and acceleration.
 class FireParticle : public ZParticle {
 public:

@@ -26,6 +26,7 @@ public:
 private:
     void doAttackChain();
     bool strike(ZObject& victim, const HitFrame& frame);
+    void fireOnHit(ZObject& victim);
 };
 
 } // namespace game

@@ -1,0 +1,54 @@
+#include "actors/buffs/BuffSystem.h"
+
+#include "actors/buffs/BuffInfo.h"
+#include "actors/buffs/BuffName.h"
+#include "platform/armature/ArmatureRegistry.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace game {
+namespace {
+
+std::unique_ptr<BuffSystem> g_instance;
+
+} // namespace
+
+BuffSystem& BuffSystem::sharedBuffSystem()
+{
+    if (!g_instance)
+        g_instance = std::make_unique<BuffSystem>();
+    return *g_instance;
+}
+
+void BuffSystem::purgeBuffSystem()
+{
+    g_instance.reset();
+}
+
+void BuffSystem::load()
+{
+    platform::ArmatureRegistry::shared().addFile("armatures/BuffNameAni/BuffNameAni.ExportJson");
+    std::ranges::generate(m_slots, makeRef<BuffInfo>);
+    std::ranges::generate(m_names, makeRef<BuffName>);
+}
+
+void BuffSystem::unload()
+{
+    for (BuffName* name : m_names)
+        name->finish();
+}
+
+BuffInfo* BuffSystem::createBuffInfo() const
+{
+    const auto slot = std::ranges::find(m_slots, false, &BuffInfo::active);
+    return slot == m_slots.end() ? nullptr : slot->get();
+}
+
+BuffName* BuffSystem::createBuffName() const
+{
+    const auto name = std::ranges::find(m_names, false, &BuffName::available);
+    return name == m_names.end() ? nullptr : name->get();
+}
+
+} // namespace game
