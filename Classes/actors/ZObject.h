@@ -500,6 +500,8 @@ public:
     void addValidBuffInfos(BuffInfo* info);
     void addValidBuffName(BuffName* name);
     void logicBuffSystem();
+    /// Ends its floating names and returns them to the pool.
+    void releaseBuffNames();
     BuffInfo* getBuffInfo(BuffId id) const;
     BuffInfo* getBuffInfo(BuffId id, int buffLevel) const;
     BuffInfo* checkExsitBuff(BuffId id) const;
@@ -507,6 +509,7 @@ public:
     static int getBuffLevel(const ZObject& holder, BuffId id);
     bool checkSufferBuff(BuffId id) const;
     static BuffBase* getOwnBuff(const ZObject& owner, BuffId id);
+    static BuffBase* getBuffWithList(const Buffs& list, BuffId id);
     static int getOwnBuffLevel(const ZObject& owner, BuffId id);
     void removeABuffInfo(BuffInfo* info);
     void removeABuffInfo(BuffId id);
@@ -553,6 +556,8 @@ public:
     void intoStrengthenAttribute(bool standard, int ticks);
     void updateStrengthenAttribute();
     void exitStrengthenAttribute();
+    /// The flattened plane that its rings are drawn on.
+    Node& auraNode();
     void initMatrix();
     void updateAllAuraMatrix();
     void drawAllAuraMatrix();
@@ -579,7 +584,7 @@ public:
         int group = -1;
         std::vector<RefPtr<ZAuraMatrix>> own;
         std::vector<RefPtr<ZAuraMatrix>> temporary;
-        RefPtr<Node> node;
+        RefPtr<Node> node; ///< Made by `auraNode`.
     } auras;
 
     // ---- Skills

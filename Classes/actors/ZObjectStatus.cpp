@@ -283,7 +283,7 @@ Node& ZObject::auraNode()
 
 void ZObject::initMatrix()
 {
-    const RewardManager& tables = RewardManager::sharedRewardManager();
+    const RewardManager& tables = *RewardManager::sharedRewardManager();
     const MatrixGroup* group = rowAt(tables.matrixGroups, auras.group);
     if (!group)
         return;

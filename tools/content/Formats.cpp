@@ -1,6 +1,7 @@
 #include "Formats.h"
 
 #include "armatures/Armatures.h"
+#include "effects/Effects.h"
 #include "font/Font.h"
 #include "maps/Maps.h"
 #include "particles/Particles.h"
@@ -33,6 +34,7 @@ std::vector<Format> allFormats()
         {"armatures", planArmatures},
         {"pictures", planPictures},
         {"particles", planParticles},
+        {"effects", planEffects},
         {"font", planFont},
         {"ui", planLayouts},
         {"tables", planTables},

@@ -32,7 +32,7 @@ int screenEffectTicks(int code)
     case kLongLengthDigit:
         return kLongEffectTicks;
     default:
-        return kUntilRemoved;
+        return BaseEffect::kUntimed;
     }
 }
 
@@ -207,7 +207,7 @@ void ZParticle::logicGEffect()
 void ZParticle::cleanAllEffect()
 {
     for (BaseEffect* effect : std::exchange(m_screenEffects, {}))
-        GameEffect::sharedGameEffect().removeAEffect(effect);
+        GameEffect::sharedGameEffect().removeAEffect(*effect);
 }
 
 void ZParticle::stopAllEffects()

@@ -29,19 +29,19 @@ Value range(const Yaml& value, double low, double high, double min = -Yaml::kHug
 Value tint(Colour colour) { return Value::List{colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0}; }
 
 /// Lays the emitter over the preset that it is `like`: one of its own file, or else a common one.
-Yaml withPreset(Job& job, const Yaml& emitter, int depth = 0)
+Yaml withPreset(Job& job, const Yaml& file, const Yaml& emitter, int depth = 0)
 {
     const Yaml name = emitter["like"];
     if (!name)
         return emitter;
-    Yaml preset = job.yaml(job.name())["presets"][name.text()];
+    Yaml preset = file["presets"][name.text()];
     if (!preset && job.exists(kPresetFile))
         preset = job.yaml(kPresetFile)[name.text()];
     if (!preset)
         name.fail("there is no such preset");
     if (depth > kMaxPresetDepth)
         name.fail("the presets go round in a circle");
-    return emitter.without("like").over(withPreset(job, preset, depth + 1));
+    return emitter.without("like").over(withPreset(job, file, preset, depth + 1));
 }
 
 Value compileEmitter(Job& job, const Yaml& emitter)
@@ -93,7 +93,7 @@ std::string compileSystem(Job& job, const Yaml& system)
     system.allowKeys({"duration", "grouped", "emitters"});
     std::vector<Yaml> emitters;
     for (const Yaml& emitter : system["emitters"].items(1, 8))
-        emitters.push_back(withPreset(job, emitter));
+        emitters.push_back(withPreset(job, job.yaml(job.name()), emitter));
 
     double duration = 0;
     for (const Yaml& emitter : emitters)
@@ -112,6 +112,20 @@ std::string compileSystem(Job& job, const Yaml& system)
 }
 
 } // namespace
+
+bool isEndlessSystem(Job& job, const std::string& name, const Yaml& where)
+{
+    for (const std::string& path : job.files("particles", ".yaml")) {
+        const Yaml file = job.yaml(path);
+        const Yaml system = file["systems"][name];
+        if (!system)
+            continue;
+        return !system["duration"] && std::ranges::any_of(system["emitters"].items(), [&](const Yaml& emitter) {
+            return withPreset(job, file, emitter)["rate"].numberOr(0) > 0;
+        });
+    }
+    where.fail("there is no particle system " + name);
+}
 
 void planParticles(Plan& plan)
 {

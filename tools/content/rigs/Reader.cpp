@@ -23,44 +23,6 @@ Ease readEase(const Yaml& yaml, Ease fallback)
         yaml.choiceOr(static_cast<int>(fallback), {"linear", "in", "out", "in_out", "back", "hold"}));
 }
 
-int readReaction(const Yaml& yaml)
-{
-    if (!yaml)
-        return 0;
-    return yaml.pick<int>({{"flinch", 0},
-                           {"knock_down", 1},
-                           {"double_up", 2},
-                           {"reel", 3},
-                           {"bounce", 7},
-                           {"push", 60},
-                           {"launch_1", 70},
-                           {"launch_2", 71},
-                           {"launch_3", 72},
-                           {"launch_4", 73},
-                           {"launch_5", 74}});
-}
-
-int readScreenEffect(const Yaml& yaml)
-{
-    if (!yaml)
-        return 0;
-    return yaml.pick<int>({{"flash", 1},
-                           {"triple_flash", 2},
-                           {"light_shake", 3},
-                           {"shake", 4},
-                           {"strong_shake", 5},
-                           {"slow_motion", 6},
-                           {"zoom_in", 7},
-                           {"end_zoom_in", 8},
-                           {"zoom_out", 9},
-                           {"end_zoom_out", 10},
-                           {"end_all", 11},
-                           {"end_light_shake", 13},
-                           {"end_shake", 14},
-                           {"end_strong_shake", 15},
-                           {"end_slow_motion", 16}});
-}
-
 class Reader {
 public:
     Reader(const Source& source, const Art& art, const FindNumber& findNumber)
@@ -342,6 +304,44 @@ private:
 };
 
 } // namespace
+
+int readReaction(const Yaml& yaml)
+{
+    if (!yaml)
+        return 0;
+    return yaml.pick<int>({{"flinch", 0},
+                           {"knock_down", 1},
+                           {"double_up", 2},
+                           {"reel", 3},
+                           {"bounce", 7},
+                           {"push", 60},
+                           {"launch_1", 70},
+                           {"launch_2", 71},
+                           {"launch_3", 72},
+                           {"launch_4", 73},
+                           {"launch_5", 74}});
+}
+
+int readScreenEffect(const Yaml& yaml)
+{
+    if (!yaml)
+        return 0;
+    return yaml.pick<int>({{"flash", 1},
+                           {"triple_flash", 2},
+                           {"light_shake", 3},
+                           {"shake", 4},
+                           {"strong_shake", 5},
+                           {"slow_motion", 6},
+                           {"zoom_in", 7},
+                           {"end_zoom_in", 8},
+                           {"zoom_out", 9},
+                           {"end_zoom_out", 10},
+                           {"end_all", 11},
+                           {"end_light_shake", 13},
+                           {"end_shake", 14},
+                           {"end_strong_shake", 15},
+                           {"end_slow_motion", 16}});
+}
 
 Rig readRig(const Source& source, const Art& art, const FindNumber& findNumber)
 {
