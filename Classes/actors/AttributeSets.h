@@ -9,23 +9,23 @@
 namespace game {
 
 /// What the 14 bonuses of a passive or auxiliary skill raise.
-constexpr std::array kSkillBonusAttributes{Attribute::MaxHP,
-                                           Attribute::MaxMP,
-                                           Attribute::PhysicalAttack,
-                                           Attribute::PhysicalDefence,
-                                           Attribute::ZoradAttack,
-                                           Attribute::ZoradDefence,
-                                           Attribute::Hit,
-                                           Attribute::Dodge,
-                                           Attribute::CritRate,
-                                           Attribute::CritDamage,
-                                           Attribute::BlockRate,
-                                           Attribute::BlockPower,
-                                           Attribute::FlatReduction,
-                                           Attribute::CritResistance};
+inline constexpr std::array kSkillBonusAttributes{Attribute::MaxHP,
+                                                  Attribute::MaxMP,
+                                                  Attribute::PhysicalAttack,
+                                                  Attribute::PhysicalDefence,
+                                                  Attribute::ZoradAttack,
+                                                  Attribute::ZoradDefence,
+                                                  Attribute::Hit,
+                                                  Attribute::Dodge,
+                                                  Attribute::CritRate,
+                                                  Attribute::CritDamage,
+                                                  Attribute::BlockRate,
+                                                  Attribute::BlockPower,
+                                                  Attribute::FlatReduction,
+                                                  Attribute::CritResistance};
 
-constexpr std::array kAttacksAndDefences{Attribute::PhysicalAttack, Attribute::ZoradAttack, Attribute::PhysicalDefence,
-                                         Attribute::ZoradDefence};
+inline constexpr std::array kAttacksAndDefences{Attribute::PhysicalAttack, Attribute::ZoradAttack,
+                                                Attribute::PhysicalDefence, Attribute::ZoradDefence};
 
 // The share of a hit that a block takes off, per ten thousand.
 constexpr int kMinBlockReduction = 2000;
