@@ -3,6 +3,7 @@
 #include "core/ZTools.h"
 #include "core/ids/RecordName.h"
 #include "core/input/GameControl.h"
+#include "core/save/GameRecord.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -136,17 +137,18 @@ void frmPromptTips::TeachingRewardFinished_CallBack(FormResult)
 void frmPromptTips::TeachingEnd_CallBack(FormResult)
 {
     ZGame& game = world();
-    // PENDING: GameRecord::saveRMS(record::kTeaching).
+    GameRecord& records = GameRecord::sharedGameRecord();
+    records.saveRMS(record::kTeaching);
     game.setNeedTeaching(false);
     closeForm(FormId::Hud);
     game.switchToState(GameState::MainMenu);
     game.back2Main();
     // The tutorial's level cleared the saved heroes. Without them a new game would start, and save over the old one.
-    // PENDING: GameRecord::readRMS(record::kGameData).
+    records.readRMS(record::kGameData);
     showForm(FormId::SelectHero);
     game.outBlackScreen();
     game.outWhiteScreen();
-    // PENDING: GameRecord::readRMS(record::kTeaching).
+    records.readRMS(record::kTeaching);
 }
 
 } // namespace game

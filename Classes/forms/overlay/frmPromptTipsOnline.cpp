@@ -4,6 +4,7 @@
 #include "core/ZTools.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
+#include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "platform/base/Http.h"
@@ -147,7 +148,7 @@ void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
     if (!reply.succeeded() || numberIn(reply) != kComplaintAccepted)
         return;
     // PENDING: NetComplain::cleanComplain.
-    // PENDING: GameRecord::saveRMS(record::kFeedback).
+    GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
 }
 
 } // namespace game
