@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/Box.h"
+#include "actors/HitReactions.h"
 #include "core/Engine.h"
 #include "core/graphics/PlayState.h"
 #include "core/graphics/YQBatchNode.h"
@@ -21,8 +22,6 @@
 
 namespace game {
 
-class AttackBack;
-class Attackfly;
 class BaseEffect;
 class BuffBase;
 class BuffInfo;
@@ -82,6 +81,9 @@ constexpr int kBlockedVertically = 4;
 constexpr int kAtSideBound = kBlockedHorizontally | kBlockedVertically;
 constexpr int kAtDepthBound = 8;
 
+constexpr int kHitDepth = 39;
+constexpr int kPhysicalAttackType = 0;
+constexpr int kZoradAttackType = 1;
 constexpr int kMaxLevel = 200;
 constexpr int kMaxFury = 1000;
 
@@ -245,6 +247,8 @@ public:
     void logicGEffect();
     void cleanAllGEffect();
     void checkInScreenPaintArea();
+    /// An active actor takes its turn and is drawn in this tick.
+    void joinListsIfActive();
 
     int animationId = -1;
     RefPtr<ZAnimation> animation;
@@ -314,6 +318,8 @@ public:
     void invalidKeepHPMP();
     void logicCompetitionHPMP();
     void logicDoubleEXP();
+    /// Starts the base values again from the born ones, as a class does before it recomputes its attributes.
+    void resetBaseProperties();
     void attributeTransform();
     void adjustAttribe();
     void addtionPassiveSkill();
@@ -423,8 +429,12 @@ public:
     /// True when the attack misses.
     bool isHitZObject(ZObject& defender);
     /// Whether an attack frame of this kind reaches `target`, which for `HitNear` must stand within `depth` points.
-    bool touches(const ZObject& target, FrameKind frame, int depth = 39) const;
+    bool touches(const ZObject& target, FrameKind frame, int depth = kHitDepth) const;
     void hurtHero();
+    /// What follows once an attack frame has reached the hero.
+    void strikeHero(const HitFrame& frame);
+    /// Fires the current frame's particle at a victim, if it is one that comes with a hit.
+    void fireParticleOnHit(ZObject& victim);
     void addAHurt(FrameKind frame, int hitId, int freezeTicks);
     static bool needHurtSpasticity(int hitId);
     void doHurtKeyFrame();

@@ -2,12 +2,9 @@
 
 #include "actors/ZObject.h"
 #include "core/ids/FormId.h"
+#include "core/items/ItemIds.h"
 
 #include <cstdint>
-
-namespace platform::ui {
-class AtlasLabel;
-}
 
 namespace game {
 
@@ -18,9 +15,13 @@ struct HolyRoute;
 class SkillGroup;
 struct TowerSet;
 class Weapon;
+namespace hero_state {
+struct SkillStep;
+}
 
 constexpr int kWornSlotCount = 5;
 constexpr int kSkillKeyCount = 12;
+constexpr int kNoSkill = -1;
 constexpr int kSkillGroupCount = 6;
 constexpr int kQuickGoodsCount = 4;
 constexpr int kSacrificeKindCount = 4;
@@ -113,7 +114,7 @@ public:
     void updateAllSkill(const Skills& saved, bool passive);
 
     Skills allSkills;
-    std::array<int, kSkillKeyCount> skillKeys; ///< Indices into the active list, -1 for none.
+    std::array<int, kSkillKeyCount> skillKeys; ///< Indices into the active list, or `kNoSkill`.
     std::vector<RefPtr<SkillGroup>> skillGroups;
 
     // ---- Equipment
@@ -136,6 +137,7 @@ public:
     bool CheckNearestEquipMent();
     void cleanNearestEquipMent();
     Color checkWeaponValueReturnColor(const Weapon& weapon) const;
+    void addAllWeaponFromStencil();
     void checkHasNewEquipMent(bool flag);
 
     std::array<RefPtr<Weapon>, kWornSlotCount> worn;
@@ -143,7 +145,7 @@ public:
     Weapons bag;
     Weapons smeltList;
     Weapons otherHeroWorn;
-    int ownWeaponKind = 0;
+    WeaponType ownWeaponKind{};
 
     // ---- Goods
 
@@ -165,14 +167,20 @@ public:
     void checkAccomplishedOnce();
     bool checkAccomplishedABranch() const;
     bool checkAccomplishedAllBranch() const;
+    void updateDuplicateReward(const std::vector<RefPtr<DuplicateReward>>& saved);
+    void updateAllAchieveMent(const std::vector<RefPtr<AchieveMent>>& saved);
+    void updateAllAssistant(const std::vector<RefPtr<Assistant>>& saved);
+    void updateAllHolyRouteList(const std::vector<RefPtr<HolyRoute>>& saved);
+    void updateAllTowerSetList(const std::vector<RefPtr<TowerSet>>& saved);
+    void updateAllMilitaryList(const std::vector<RefPtr<MilitaryTitle>>& saved);
     void updateAllMission(const std::vector<RefPtr<Mission>>& table, const std::vector<RefPtr<Mission>>& current);
     void checkMilitaryTitle();
     bool ReachFinishedAchieveLevel(int index) const;
     void setAccomplishAchieve(int index);
     void addTechingReward();
     void intoFightingChange(int from, int to);
-    void updateFightingValue(ui::AtlasLabel& label);
-    void ResetFightingValue(ui::AtlasLabel& label);
+    void updateFightingValue(ui::Widget& label);
+    void ResetFightingValue(ui::Widget& label);
 
     // The hero's copies of table rows, which hold its progress in them.
     std::vector<RefPtr<DuplicateReward>> chapterBoxes;
@@ -210,6 +218,7 @@ public:
     bool checkDuplicateLimition() const;
     void checkLimitionBuff();
     void ReviveCallBack(FormResult answer);
+    void ReviveTips();
     void Revive();
     void unRevive();
     void BackToTown();
@@ -217,6 +226,57 @@ public:
     bool isAbleBackMainTown() const;
     void specialSaveForUI(ZObject& store) const;
     void specialRestoreForUI(const ZObject& store);
+
+private:
+    void runState();
+    void doWalk1();
+    void doLie();
+    void doSkillStep(const hero_state::SkillStep& step);
+    void whenOver(ActorState next);
+    void recoverWhenOver(ActorState next);
+    void changeFace();
+    void changeFaceInShortSecond();
+    bool checkMove() const;
+    bool takeSkillPress();
+    bool takeAttackPress();
+    void prepareAttack();
+    void initAttackCombo();
+    void updateAttackCombo();
+    void cleanAttackCombo();
+    bool strike(ZObject& enemy, const HitFrame& frame);
+    void checkHPTeaching();
+    void updateHPMPInTeaching();
+
+    void initSkillStateTables();
+    void loadSkillGroup();
+    void loadDefaultSkill();
+    static void addSkill2List(Skills& list, Skill* skill);
+    void loadDefaultEquip();
+    void loadDefaultMission();
+    void loadDefaultGoods();
+    void loadDefaultDuplicateReward();
+    void loadDefaultAssistant();
+    void loadDefaultTowerSet();
+    void initLevel();
+
+    static void insertEquipPosition(Weapon* weapon, Weapons& list);
+    void addASmeltEquipMent(Weapon* weapon);
+    int addtionEquipMent();
+    int addtionMilitaryTitile();
+    void restoreAfterFall();
+
+    std::span<const ActorState> m_skillStates;
+    int m_attackIndex = 0;
+    int m_comboTicks = 0; ///< While above 0, an attack continues the chain.
+    int m_potionDripTicks = 0;
+    bool m_equippedOnce = false;
+    RefPtr<BuffBase> m_reviveBuff;
+    RefPtr<BuffBase> m_firstHitBuff;
+    struct {
+        int target = 0;
+        int shown = 0;
+        int step = 0; ///< 0 while the counter rests.
+    } m_fightingValue;
 };
 
 } // namespace game

@@ -41,6 +41,14 @@ constexpr int kGemSlot = 2;
 constexpr int kRingSlot = 3;
 constexpr int kCrystalSlot = 4;
 
+/// -1 for a number that is no type.
+constexpr int wornSlotOf(WeaponType type)
+{
+    constexpr int kSlots[] = {kMainWeaponSlot, kMainWeaponSlot, kMainWeaponSlot, kMainWeaponSlot,
+                              kCrystalSlot,    kPendantSlot,    kRingSlot,       kGemSlot};
+    return type >= WeaponType::Sword && type <= WeaponType::Gem ? kSlots[static_cast<int>(type)] : -1;
+}
+
 /// How equipment, passive skills and titles number their bonuses. An actor's own numbering is `Attribute`.
 enum class EquipAttribute {
     MaxHP,

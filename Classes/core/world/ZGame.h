@@ -115,7 +115,7 @@ public:
     int endlessWave = 0;
     /// The rank that the endless mode rolled for the monster it spawns next; 0 keeps the template's.
     struct EndlessSummonInfo {
-        bool inUse = false;
+        bool pending = false;
         int rank = 0;
     } endlessSummon;
     bool tutorialPending = false;
@@ -228,7 +228,7 @@ public:
     Bounds lockScreenMinArea;
     bool lockScreen = false;
     int edgeBounceCount = 0; ///< The camera holds still while it is above 0.
-    struct {
+    struct CameraPan {
         bool smoothMove = false;
         int smoothTargetX = 0;
         int smoothSpeed = 0;
@@ -253,7 +253,7 @@ public:
     void logicTimerCount();
 
     std::vector<int> hitStops;
-    struct {
+    struct KillAll {
         bool killAllRunning = false;
         bool killAllHold = false;
         bool killAllNumbers = false;
@@ -272,6 +272,7 @@ public:
     void removeAllDropGoods();
     void logicDropGoods();
     void checkARareEquipDisplay(Weapon& weapon);
+    void addARareEquipDisplay(Weapon& weapon);
     void logicRareEquipDisplay();
     void cleanAllRareEquip();
     void createAConvenienceDialog(int id);

@@ -61,7 +61,7 @@ struct HudWidgets {
         Bar bar;
         Numbers numbers;
         Widget *manaBar, *mana, *maxMana, *experienceBar, *furyBar, *money, *diamonds;
-        ui::AtlasLabel* fightingValue;
+        ui::Widget* fightingValue;
         std::array<Widget*, 2> portraits;
         BuffRow buffs;
     } hero{};

@@ -1,0 +1,255 @@
+#include "actors/HitReactions.h"
+#include "actors/buffs/BuffBase.h"
+#include "actors/buffs/BuffSystem.h"
+#include "core/data/GameData.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Monsters.h"
+
+namespace game {
+namespace {
+
+using enum Attribute;
+
+class CombatTest : public FieldTest {
+protected:
+    /// Makes every per-ten-thousand roll give this number.
+    static void fixRolls(int value) { ZTools::setRandomTable(std::vector(ZTools::kPerTenThousand, value)); }
+
+    static int damageOf(ZObject& attacker, ZObject& victim)
+    {
+        ZObject::calculateAttack(attacker, victim);
+        return attacker.damageDealt;
+    }
+
+    static void give(ZObject& holder, BuffId id, int level)
+    {
+        BuffSystem::produceBuff(id, level)->addExtraProbability(100)->affectObject(holder);
+    }
+};
+
+TEST(AttributeCurves, TurnCombatValuesIntoRates)
+{
+    const struct {
+        Attribute source;
+        int value;
+        Attribute result;
+        int expected;
+    } cases[] = {
+        {PhysicalDefence, 1000, PhysicalReductionRate, 2000},
+        {PhysicalDefence, 1001, PhysicalReductionRate, 2001},
+        {PhysicalDefence, 3000, PhysicalFlatReduction, 651},
+        {PhysicalDefence, 3001, PhysicalFlatReduction, 501},
+        {PhysicalDefence, 90000, PhysicalReductionRate, 9500},
+        {PhysicalDefence, -9000, PhysicalReductionRate, -2500},
+        {ZoradDefence, 100, ZoradReductionRate, 700},
+        {ZoradDefence, 4000, ZoradFlatReduction, 111},
+        {BlockPower, 0, BlockReduction, 2000},
+        {BlockPower, 600, BlockReduction, 3700},
+        {BlockPower, 2000, BlockReduction, 5000},
+        {CritResistance, 600, CritDamageReduction, 1700},
+        {CritResistance, 1200, CritRateReduction, 1100},
+        {Hit, 1001, HitRate, 13002},
+        {Dodge, 1002, DodgeRate, 3003},
+    };
+    for (const auto& [source, value, result, expected] : cases) {
+        const RefPtr<ZObject> actor = makeRef<ZObject>();
+        actor->attributes[source] = value;
+        actor->attributeTransform();
+        EXPECT_EQ(actor->attributes[result], expected) << "attribute " << toInt(source) << " at " << value;
+    }
+}
+
+TEST(RoleCurves, AddUpTheirFinishedStretches)
+{
+    const GameRole role{.curves = {{{10, 0, 0, 2.5f, 100}, {20, 0, 1, 0, 0}}}};
+    const RefPtr<ZObject> actor = makeRef<ZObject>();
+    actor->role = &role;
+    for (const auto& [level, value] : {std::pair{1, 102}, {10, 125}, {13, 134}, {99, 225}})
+        EXPECT_EQ(actor->getPropertyBYLevel(0, level), value) << level;
+    EXPECT_EQ(actor->getPropertyBYLevel(1, 5), 0);
+}
+
+TEST(Currencies, StayWithinTheirCaps)
+{
+    const RefPtr<ZObject> actor = makeRef<ZObject>();
+    actor->setMoney(3);
+    actor->addMoney(-5, false);
+    EXPECT_EQ(actor->getMoney(), 0);
+    actor->setDiamond(7);
+    actor->addDiamond(std::numeric_limits<int>::max(), false);
+    EXPECT_EQ(actor->getDiamond(), 100'000'000);
+    actor->setTowerValue(2'000'000);
+    EXPECT_EQ(actor->getTowerValue(), 1'000'000);
+}
+
+TEST_F(CombatTest, DamagePassesDefenceCriticalBlockAndElementInOrder)
+{
+    constexpr int kNever = 9999;
+    const struct {
+        const char* what;
+        int attack, flat, roll, attackElement, defenceElement, expected;
+    } cases[] = {
+        {"defence", 1000, 301, kNever, 0, 0, 499},
+        {"an eighth gets through", 100, 301, kNever, 0, 0, 12},
+        {"at least 1", 3, 301, kNever, 0, 0, 1},
+        {"critical, then block", 125, 0, 0, 0, 0, 120},
+        {"no overflow", 1'000'000, 0, 0, 0, 0, 960'000},
+        {"stronger element", 125, 0, kNever, 2, 1, 120},
+        {"weaker element, round the cycle", 125, 0, kNever, 3, 1, 80},
+    };
+    for (const auto& hit : cases) {
+        ZObject& attacker = spawn();
+        ZObject& victim = spawn({.health = 2'000'000});
+        attacker.attributes[PhysicalAttack] = hit.attack;
+        attacker.attributes[CritDamage] = 15000;
+        attacker.attackElement = hit.attackElement;
+        victim.defenceElement = hit.defenceElement;
+        victim.attributes[PhysicalReductionRate] = victim.attributes[BlockReduction] = 2000;
+        victim.attributes[PhysicalFlatReduction] = hit.flat;
+        victim.attributes[FlatReduction] = victim.attributes[CritDamageReduction] = 0;
+        fixRolls(hit.roll);
+        EXPECT_EQ(damageOf(attacker, victim), hit.expected) << hit.what;
+        EXPECT_EQ(victim.getHP(), 2'000'000 - hit.expected) << hit.what;
+    }
+}
+
+TEST_F(CombatTest, ShieldsNeverTurnAHitIntoHealing)
+{
+    ZObject& victim = spawn();
+    give(victim, BuffId::SuckDamage, 10);
+    give(victim, BuffId::HolyShield, 10);
+    victim.attributes[HP] = 500;
+    hero().attributes[PhysicalAttack] = 5000;
+    EXPECT_EQ(damageOf(hero(), victim), 0);
+    EXPECT_EQ(victim.getHP(), 500);
+}
+
+TEST_F(CombatTest, ALaunchedMonsterFliesBackAndDiesOnlyAfterItsLanding)
+{
+    ZObject& monster = spawn({.health = 10});
+    monster.setFacing(Direction::Left);
+    const int x = monster.worldX();
+    const int ground = monster.groundY();
+    monster.addAHurt(FrameKind::HitNear, 72, 0);
+    monster.changeHP(-99);
+
+    std::vector<ActorState> states{monster.state()};
+    int highest = ground;
+    ASSERT_TRUE(tickUntil([&] {
+        highest = std::min(highest, monster.worldY());
+        EXPECT_EQ(monster.groundY(), ground);
+        if (monster.state() != states.back())
+            states.push_back(monster.state());
+        return !monster.launch;
+    }));
+    EXPECT_EQ(states.front(), ActorState::HitUp);
+    EXPECT_EQ(states[1], ActorState::UpToDown);
+    EXPECT_EQ(states[states.size() - 2], ActorState::Landing);
+    EXPECT_TRUE(monster.hasFlag(ActorFlag::Finished));
+    EXPECT_LT(highest, ground - 50);
+    EXPECT_GT(monster.worldX(), x);
+    EXPECT_EQ(hero().run.killAmyCount, 1);
+}
+
+TEST_F(CombatTest, APushCarries200PointsAndIgnoresASecondPush)
+{
+    ZObject& monster = spawn();
+    monster.setFacing(Direction::Left);
+    const int x = monster.worldX();
+    monster.addAHurt(FrameKind::HitNear, 60, 0);
+    tick(2);
+    monster.addAHurt(FrameKind::HitNear, 61, 0);
+    tick(4);
+    EXPECT_EQ(monster.worldX(), x + 200);
+    EXPECT_EQ(monster.state(), ActorState::Landing);
+    EXPECT_FALSE(monster.pushBack);
+}
+
+TEST_F(CombatTest, AnEdgeBounceStopsAtAWallAndFreesTheCamera)
+{
+    hero().setWorldX(900);
+    tick();
+    world().mapArea.x0 = hero().worldX() - 100;
+    hero().setFacing(Direction::Right);
+    hero().addAHurt(FrameKind::HitNear, 7, 0);
+    EXPECT_EQ(world().edgeBounceCount, 1);
+    EXPECT_FALSE(hero().isAbleBackMainTown());
+    EXPECT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }, 200));
+    EXPECT_EQ(world().edgeBounceCount, 0);
+}
+
+TEST_F(CombatTest, AHitIdOutsideTheVictimsTableIsAPlainHit)
+{
+    for (int hitId : {-1, 5, 50}) {
+        ZObject& monster = spawn();
+        monster.addAHurt(FrameKind::HitNear, hitId, 3);
+        EXPECT_EQ(monster.state(), ActorState::Hurt) << hitId;
+    }
+}
+
+TEST_F(CombatTest, ALevelUpFillsTheNewMaximaUnderABuffAndStopsAtTheTop)
+{
+    give(hero(), BuffId::IronWall, 1);
+    hero().changeHP(-10);
+    const int oldMaximum = hero().getMAXHP();
+    const int points = hero().freedomSkillPoint;
+    hero().changeEXP(hero().getMAXEXP() + 1);
+    EXPECT_EQ(hero().level, 2);
+    EXPECT_EQ(hero().getCurEXP(), 1);
+    EXPECT_EQ(hero().freedomSkillPoint, points + 5);
+    EXPECT_GT(hero().getHP(), oldMaximum);
+    EXPECT_EQ(hero().getHP(), hero().getMAXHP());
+
+    hero().levelUP(kMaxLevel - 1);
+    hero().changeEXP(std::numeric_limits<int>::max());
+    EXPECT_EQ(hero().level, kMaxLevel);
+    EXPECT_EQ(hero().getCurEXP(), hero().getMAXEXP());
+}
+
+TEST_F(CombatTest, AMonsterNoticesChasesAndHitsOncePerSwing)
+{
+    world().setScriptVar(ScriptVar::NeverMiss, 1);
+    world().setScriptVar(ScriptVar::FixedDamage, 1);
+    ZObject& monster = spawn({.aheadOfHero = 300, .viewDistance = 400});
+    for (ActorState state : {ActorState::Find, ActorState::Walk, ActorState::Stand, ActorState::Attack})
+        ASSERT_TRUE(tickUntil([&] { return monster.state() == state; }, 200)) << toInt(state);
+    ASSERT_TRUE(tickUntil([&] { return monster.state() == ActorState::Stand; }, 200));
+    EXPECT_EQ(hero().run.sufferTotalDamage, 1);
+}
+
+TEST_F(CombatTest, AMonsterWithoutAttackWeightsNeverAttacks)
+{
+    spawn({.aheadOfHero = 50, .viewDistance = 400, .attackWeights = {}});
+    tick(400);
+    EXPECT_EQ(hero().run.sufferTotalDamage, 0);
+}
+
+TEST_F(CombatTest, ASkirmisherRunsFortyStepsAwayAndClass32IsNeverThrown)
+{
+    ZObject& monster =
+        spawn({.classId = ClassId::Enemy31, .aheadOfHero = 60, .viewDistance = 400, .escapeDistance = 100});
+    const int x = monster.worldX();
+    ASSERT_TRUE(tickUntil([&] { return monster.worldX() > x + 100 && monster.state() == ActorState::Stand; }, 400));
+    EXPECT_NEAR(monster.worldX(), x + 40 * 4, 10);
+    EXPECT_TRUE(monster.facesLeft());
+
+    ZObject& steady = spawn({.classId = ClassId::Enemy32});
+    steady.addAHurt(FrameKind::HitNear, 72, 0);
+    EXPECT_EQ(steady.state(), ActorState::Hurt);
+    EXPECT_FALSE(steady.launch);
+}
+
+TEST_F(CombatTest, AScriptedWalkArrivesExactlyEvenAfterBlockedWalks)
+{
+    hero().autoMove(-500, hero().groundY(), Direction::Left);
+    ASSERT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }));
+    const int y = hero().groundY() + 7;
+    hero().autoMove(611, y, Direction::Right);
+    ASSERT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }));
+    EXPECT_EQ(hero().worldX(), 611);
+    EXPECT_EQ(hero().groundY(), y);
+    EXPECT_EQ(hero().facing(), Direction::Right);
+}
+
+} // namespace
+} // namespace game

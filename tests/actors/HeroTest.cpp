@@ -1,0 +1,176 @@
+#include "actors/hero/HeroStates.h"
+#include "actors/hero/SkillGroup.h"
+#include "core/data/DuplicateInfos.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/Skill.h"
+#include "core/items/Weapon.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Monsters.h"
+
+namespace game {
+namespace {
+
+using enum ActorState;
+
+class HeroTest : public FieldTest {
+protected:
+    /// Presses attack, and gives the state that it led to once that has ended.
+    ActorState attack()
+    {
+        hero().checkPressAttack();
+        tick();
+        const ActorState started = hero().state();
+        EXPECT_TRUE(tickUntil([] { return hero().state() == Stand; }));
+        return started;
+    }
+
+    void press(int skillIndex, int group = -1)
+    {
+        hero().setPressSkill(true);
+        hero().input.skillIndex = skillIndex;
+        hero().setSkillTableID(group);
+        tick();
+    }
+
+    static RefPtr<Weapon> piece(WeaponType type, int quality, int attack = 0)
+    {
+        RefPtr<Weapon> weapon = Weapon::create();
+        weapon->id = 9000 + attack;
+        weapon->type = type;
+        weapon->quality = quality;
+        weapon->totals.values[EquipAttribute::PhysicalAttack] = attack;
+        hero().acquireAEquipMent(weapon, true);
+        return weapon;
+    }
+};
+
+TEST_F(HeroTest, AttacksChainOnlyInsideTheComboWindow)
+{
+    tick(40);
+    EXPECT_EQ(attack(), Attack);
+    tick(38);
+    EXPECT_EQ(attack(), Attack1);
+    EXPECT_EQ(attack(), Attack3);
+    EXPECT_EQ(attack(), Attack);
+    tick(40);
+    EXPECT_EQ(attack(), Attack);
+
+    world().setScriptVar(ScriptVar::AttackLock, 1);
+    EXPECT_EQ(attack(), Stand);
+}
+
+TEST_F(HeroTest, ASwingHitsOnceAndOnlyWithinItsDepth)
+{
+    world().setScriptVar(ScriptVar::NeverMiss, 1);
+    world().setScriptVar(ScriptVar::FixedDamage, 1);
+    hero().setFacing(Direction::Right);
+    ZObject& near = spawn();
+    ZObject& far = spawn();
+    near.setWorldY(hero().groundY() - 39);
+    far.setWorldY(hero().groundY() - 40);
+    tick(40);
+    attack();
+    EXPECT_EQ(near.damageTaken, 1);
+    EXPECT_EQ(far.damageTaken, 0);
+    EXPECT_EQ(hero().fury.value, 50);
+}
+
+TEST_F(HeroTest, ASkillCostsManaCoolsDownAndOtherwiseBecomesAnAttack)
+{
+    Skill& skill = *hero().activeSkills.front();
+    const int mana = hero().getMP();
+    press(0);
+    EXPECT_EQ(hero().state(), hero_state::kHero0Skills.front());
+    EXPECT_EQ(hero().getMP(), mana - skill.getNeedMP());
+    ASSERT_TRUE(tickUntil([] { return hero().state() == Stand; }));
+    EXPECT_FALSE(hero().isSkillState());
+
+    press(0);
+    EXPECT_TRUE(hero().isPressAttack());
+    tick(8);
+    EXPECT_TRUE(shows("技能冷却中"));
+
+    ASSERT_TRUE(tickUntil([&] { return !skill.cooling; }));
+    hero().changeMP(-hero().getMP());
+    press(0);
+    tick(8);
+    EXPECT_TRUE(shows("MP不足"));
+
+    hero().setState(Stand);
+    hero().turnToSkill(12);
+    EXPECT_EQ(hero().state(), Stand);
+}
+
+TEST_F(HeroTest, AChainSkipsClosedSkillsAndFallsBackToItsStart)
+{
+    hero().activeSkills[3]->checkOpen(1000);
+    SkillGroup& group = *hero().skillGroups.front();
+    group.setSkillList({99, 0, 2, 3});
+    hero().updateSkillGroup();
+    ASSERT_EQ(group.currentSlot, 1);
+
+    press(0, 0);
+    EXPECT_EQ(group.currentSlot, 3);
+    tick(SkillGroup::kRestoreTicks - 2);
+    EXPECT_EQ(group.currentSlot, 3);
+    tick();
+    EXPECT_EQ(group.currentSlot, 1);
+}
+
+TEST_F(HeroTest, EquipmentIsOrderedWornAndTakenOffWhenAScriptRemovesIt)
+{
+    for (const RefPtr<Weapon>& starting : ZHero::Weapons(hero().inventory))
+        hero().removeAEquipment(starting);
+    const auto ring = piece(WeaponType::Ring, 3);
+    const auto older = piece(WeaponType::Sword, 3, 50);
+    const auto best = piece(WeaponType::Gem, 9);
+    const auto lance = piece(WeaponType::Lance, 1);
+    const auto newer = piece(WeaponType::Sword, 3, 50);
+    EXPECT_EQ(hero().bag, (ZHero::Weapons{best, newer, older, ring, lance}));
+    EXPECT_EQ(hero().smeltList, (ZHero::Weapons{newer, older, lance}));
+    EXPECT_FALSE(hero().checkWearEquipMent(*lance));
+
+    const int bare = hero().getAllAttribute(Attribute::PhysicalAttack);
+    hero().fixWithUpdateAWeapon(kMainWeaponSlot, older);
+    EXPECT_EQ(hero().getAllAttribute(Attribute::PhysicalAttack), bare + 50);
+    hero().removeWeapon(older->id);
+    EXPECT_FALSE(hero().worn[kMainWeaponSlot]);
+    EXPECT_EQ(hero().getAllAttribute(Attribute::PhysicalAttack), bare);
+    EXPECT_EQ(hero().inventory, (ZHero::Weapons{best, newer, ring, lance}));
+}
+
+TEST_F(HeroTest, RevivingRestoresTheHeroAndProlongsTheBlessing)
+{
+    world().fightMode = FightMode::Endless;
+    for (int blessingTicks : {800, 1600}) {
+        hero().blessing.paused = true;
+        hero().changeHP(-hero().getMAXHP());
+        EXPECT_EQ(world().scriptVar(ScriptVar::HeroDead), 1);
+        ASSERT_TRUE(tickUntil([&] { return shows("复活继续战斗"); }));
+        hero().ReviveCallBack(FormResult::Yes);
+        closeForm(FormId::MessageBox);
+
+        EXPECT_TRUE(hero().isAlive());
+        EXPECT_FALSE(hero().hasFlag(ActorFlag::Finished));
+        EXPECT_TRUE(hero().isInvincible());
+        EXPECT_EQ(hero().getHP(), hero().getMAXHP());
+        EXPECT_EQ(hero().fury.value, kMaxFury);
+        EXPECT_EQ(hero().blessing.mStrengthAttributeCount, blessingTicks);
+    }
+}
+
+TEST_F(HeroTest, GoodsJoinAndLeaveTheOwnedListAndUnknownOnesAreRefused)
+{
+    const int token = toInt(GoodsId::SilverSacrifice);
+    hero().addAGoods(token, 2);
+    EXPECT_EQ(hero().addAGoods(token, 1)->getCount(), 3);
+    EXPECT_TRUE(world().newTips.bSacrificeNewTips);
+    EXPECT_EQ(hero().removeAGoods(token, 5)->getCount(), 0);
+    EXPECT_FALSE(hero().getAGoods(token));
+    EXPECT_FALSE(world().newTips.bSacrificeNewTips);
+    EXPECT_FALSE(hero().addAGoods(kGoodsClassCount, 1));
+    EXPECT_FALSE(hero().addAGoods(-1, 1));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,188 @@
+#include "core/io/DataInputStream.h"
+#include "core/world/GameTrailer.h"
+#include "platform/base/Failure.h"
+#include "platform/scene/Layer.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Monsters.h"
+
+namespace game {
+namespace {
+
+using WorldTest = FieldTest;
+
+TEST(Boot, TakesAHundredTicksAndOpensTheMainMenu)
+{
+    drive::Driver driver;
+    ASSERT_TRUE(driver.tick(99));
+    EXPECT_EQ(driver.host().drawnTexts().back(), "Loading...99%");
+    EXPECT_TRUE(driver.probe().forms.empty());
+    ASSERT_TRUE(driver.tick());
+    EXPECT_EQ(driver.probe().state, toInt(GameState::MainMenu));
+    EXPECT_EQ(driver.probe().forms, (std::vector{toInt(FormId::MainMenu), toInt(FormId::Overlay)}));
+    EXPECT_EQ(driver.host().errors(), std::vector<std::string>());
+}
+
+TEST(BadAssets, EndTheBootOrTheLoadWithTheirName)
+{
+    namespace fs = std::filesystem;
+    for (const std::string name :
+         {"config.bin", "gameData.bin", "XAction.bin", "data/Duplicate.bin", "data/MapName.bin",
+          "bullets/Particle_Test.bin", "data/Skill_Combo.bin", "sceneInfo/0.bin"}) {
+        for (const bool missing : {true, false}) {
+            const platform::TemporaryFolder assets;
+            fs::copy(ZORAD_ASSET_DIR, assets.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+            const fs::path broken = fs::path(assets.path()) / name;
+            const fs::path whole = fs::read_symlink(broken);
+            fs::remove(broken);
+            if (!missing) {
+                fs::copy_file(whole, broken);
+                fs::resize_file(broken, fs::file_size(whole) / 2);
+            }
+
+            drive::Driver driver({.assetFolder = assets.path(), .printedLevel = std::nullopt});
+            if (driver.untilForm(toInt(FormId::MainMenu))) {
+                world().Enter2GameModeNormal(0);
+                EXPECT_FALSE(driver.untilLevel(kTownLevel)) << name;
+            }
+            EXPECT_NE(platform::failure().value_or("").find(name), std::string::npos)
+                << name << ": " << driver.problem();
+        }
+    }
+}
+
+TEST_F(WorldTest, AChangeOfLevelTakesAHundredTicksAndKeepsTheHero)
+{
+    const ZHero* before = &hero();
+    hero().changeHP(-7);
+    world().setScriptVar(ScriptVar::Skip, 1);
+    world().setScriptVar(ScriptVar::ArenaOpen, 1);
+    world().send(kTestFieldLevel, 700, 400, Direction::Left);
+    tick(99);
+    EXPECT_EQ(world().curState, GameState::Loading);
+    tick();
+    EXPECT_EQ(driver().probe().level, kTestFieldLevel);
+    EXPECT_EQ(&hero(), before);
+    EXPECT_EQ(hero().getHP(), hero().getMAXHP() - 7);
+    EXPECT_EQ(hero().worldX(), 700);
+    EXPECT_TRUE(hero().facesLeft());
+    EXPECT_EQ(world().cameraX, 300);
+    EXPECT_EQ(world().scriptVar(ScriptVar::Skip), 0);
+    EXPECT_EQ(world().scriptVar(ScriptVar::ArenaOpen), 1);
+}
+
+TEST_F(WorldTest, LeavingALevelInMidFlightLeavesNothingHeld)
+{
+    hero().setWorldX(900);
+    tick();
+    hero().addAHurt(FrameKind::HitNear, 7, 0);
+    world().initKillAllZObject();
+    world().setCameraAutoMove(1, 2000, 240);
+    world().send(kTestFieldLevel, 700, 400);
+    awaitLevel(kTestFieldLevel);
+    ASSERT_TRUE(driver().tap({600, 300}));
+    tick(3);
+    EXPECT_EQ(world().curState, GameState::Run);
+    EXPECT_EQ(world().cameraX, hero().worldX() - 400);
+    EXPECT_TRUE(isOneOf(hero().state(), ActorState::Attack, ActorState::Attack1));
+}
+
+TEST_F(WorldTest, ActorsAreDrawnByLayerThenFromBackToFront)
+{
+    world().initActorShell();
+    std::vector<RefPtr<ZObject>> added;
+    for (const auto& [layer, y] : {std::pair{1, 300}, {1, 200}, {0, 100}, {1, 300}, {2, 400}}) {
+        ZObject* actor = added.emplace_back(ZObject::create());
+        actor->baseInfo[BaseInfo::DrawLayer] = layer;
+        actor->setWorldY(y);
+        actor->setActived();
+        world().add2DrawList(actor);
+    }
+    world().add2DrawList(ZObject::create());
+    EXPECT_EQ(world().drawList, (ZGame::Objects{added[4], added[1], added[0], added[3], added[2]}));
+}
+
+TEST_F(WorldTest, TheCameraKeepsToItsBoundsAndSurvivesItsTarget)
+{
+    hero().setWorldX(170);
+    tick();
+    EXPECT_EQ(world().cameraX, 162);
+
+    world().adjustLockScreenArea(300, 1200, 0, 480);
+    world().setLockScreen(true);
+    tick();
+    EXPECT_EQ(world().cameraX, 300);
+    EXPECT_EQ(hero().moveAStep(Direction::Left, 5, 0), kAtSideBound);
+    EXPECT_EQ(hero().worldX(), 300);
+
+    ZObject& monster = spawn({.aheadOfHero = 500});
+    world().cameraFollowBy(&monster);
+    world().removeZObject(&monster);
+    tick(2);
+    EXPECT_EQ(world().cameraX, 400);
+}
+
+TEST_F(WorldTest, AScriptedPanReturnsToTheStateThatItInterrupted)
+{
+    world().setCameraAutoMove(7, 900, 240);
+    world().switchToState(GameState::ScriptViewSpot);
+    ASSERT_TRUE(tickUntil([] { return world().curState == GameState::Run; }));
+    tick();
+    EXPECT_EQ(world().cameraX, 500);
+    EXPECT_FALSE(world().cameraTarget);
+}
+
+TEST_F(WorldTest, AHitStopHoldsEveryActor)
+{
+    const int before = hero().run.dupPlayingCount;
+    world().addStaticZObject(5);
+    tick(4);
+    EXPECT_EQ(hero().run.dupPlayingCount, before);
+    tick();
+    EXPECT_EQ(hero().run.dupPlayingCount, before + 1);
+}
+
+TEST_F(WorldTest, ATrackMovesInWholeStepsAndPassesOverEmptySlots)
+{
+    ZObject& monster = spawn();
+    platform::Bytes bytes;
+    for (int value :
+         {1, 2, 150, 1, 0, 0, 0, 0, 0, 0, 0, monster.slot(), 2, 0, 0, 500, 400, 0, 0, 0, 4, 0, 510, 400, 0, 0, 0}) {
+        for (int shift : {24, 16, 8, 0})
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    DataInputStream stream("track", bytes);
+    world().cleanTrailers();
+    world().loadTrailers(stream);
+    world().initTrailer(0);
+    for (int x : {500, 502, 504, 506, 510}) {
+        tick();
+        EXPECT_EQ(monster.worldX(), x);
+        EXPECT_EQ(world().curState, GameState::TrailerRun);
+    }
+    tick();
+    EXPECT_EQ(world().curState, GameState::Run);
+    EXPECT_EQ(monster.state(), ActorState::Stand);
+    EXPECT_EQ(world().cameraTarget, &hero());
+}
+
+TEST_F(WorldTest, TheKillAllSequenceKillsTheHeroToo)
+{
+    ZObject& monster = spawn();
+    world().initKillAllZObject();
+    tick(390);
+    EXPECT_TRUE(hero().isAlive());
+    tick();
+    EXPECT_FALSE(hero().isAlive());
+    EXPECT_FALSE(monster.isAlive());
+}
+
+TEST_F(WorldTest, OnlyAFadeOfMoreThanFortyMillisecondsTakesTime)
+{
+    world().screenInBlack(true, 41);
+    EXPECT_EQ(world().blackLayer->opacity(), 0);
+    world().screenInBlack(true, 40);
+    EXPECT_EQ(world().blackLayer->opacity(), 255);
+}
+
+} // namespace
+} // namespace game

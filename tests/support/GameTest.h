@@ -1,0 +1,87 @@
+#pragma once
+
+#include "actors/hero/ZHero.h"
+#include "core/world/ZGame.h"
+#include "forms/frmManager.h"
+#include "platform/backend/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+
+/// An open field with no monsters and no scripts.
+constexpr int kTestFieldLevel = 249;
+
+/// The real game with no display, booted to the main menu. A test fails on any error in the log.
+class GameTest : public testing::Test {
+protected:
+    GameTest() { m_options.saveFolder = m_saves.path(); }
+
+    void SetUp() override { launch(); }
+    void TearDown() override { quit(); }
+
+    void launch()
+    {
+        m_driver.emplace(m_options);
+        ASSERT_TRUE(m_driver->untilForm(toInt(FormId::MainMenu))) << m_driver->problem();
+    }
+    void quit()
+    {
+        if (m_driver) {
+            EXPECT_EQ(m_driver->host().errors(), std::vector<std::string>());
+        }
+        m_driver.reset();
+    }
+    /// As the player would the next day: the save folder stays.
+    void restart()
+    {
+        quit();
+        launch();
+    }
+
+    /// Starts a new game in a level, straight from the main menu.
+    void startIn(int level, int heroId = 0)
+    {
+        closeForm(FormId::MainMenu);
+        world().heroID = heroId;
+        world().intoGameLoad(level, LoadMode::NewGame);
+        awaitLevel(level);
+    }
+    void awaitLevel(int level) { ASSERT_TRUE(m_driver->untilLevel(level)) << m_driver->problem(); }
+
+    void tick(int count = 1) { ASSERT_TRUE(m_driver->tick(count)) << m_driver->problem(); }
+    void click(std::string_view widget) { ASSERT_TRUE(m_driver->click(widget)) << m_driver->problem(); }
+    /// False when the condition has not come true within the ticks.
+    [[nodiscard]] bool tickUntil(const std::function<bool()>& condition, int ticks = 2000)
+    {
+        return m_driver->until("the condition", condition, ticks);
+    }
+    /// Whether a label on the screen holds the text.
+    bool shows(std::string_view text)
+    {
+        return std::ranges::any_of(m_driver->host().drawnTexts(),
+                                   [&](const std::string& drawn) { return drawn.find(text) != std::string::npos; });
+    }
+
+    drive::Driver& driver() { return *m_driver; }
+    static ZHero& hero() { return *world().hero; }
+
+    platform::HeadlessOptions m_options;
+
+private:
+    platform::TemporaryFolder m_saves;
+    std::optional<drive::Driver> m_driver;
+};
+
+/// A new hero alone on the test field.
+class FieldTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        startIn(kTestFieldLevel);
+    }
+};
+
+} // namespace game
