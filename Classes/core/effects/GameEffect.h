@@ -45,6 +45,7 @@ class GameEffect {
 public:
     static GameEffect& sharedGameEffect();
     static void purgeGameEffect();
+    GameEffect();
     ~GameEffect();
 
     /// Starts an `EffectPreset` and adds its request to `owner`, or ends those of the owner's that the preset names.
@@ -64,8 +65,6 @@ public:
     void stopAllEffect();
 
 private:
-    GameEffect();
-
     void startGroup(BaseEffect& request);
     void endKind(EffectPreset kind, EffectRequests& owner);
 

@@ -24,6 +24,7 @@ class ScriptSystem {
 public:
     static ScriptSystem& sharedScriptSystem();
     static void purgeScriptSystem();
+    ScriptSystem();
     ~ScriptSystem();
 
     /// Abandons the running script and ends the screen effects that scripts began.
@@ -50,8 +51,6 @@ public:
     void clearDelay() { m_delayTicks = 0; }
 
 private:
-    ScriptSystem();
-
     void advanceEffects();
     void runScreenCommand(const GameScriptResult& command);
 

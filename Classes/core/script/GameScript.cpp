@@ -1,0 +1,79 @@
+#include "core/script/GameScript.h"
+
+#include "core/io/DataInputStream.h"
+
+namespace game {
+namespace {
+
+// The least that each record takes in a file.
+constexpr std::size_t kScriptBytes = 9;
+constexpr std::size_t kConditionBytes = 18;
+constexpr std::size_t kCommandBytes = 48;
+constexpr std::size_t kPairBytes = 2 * DataInputStream::kIntBytes;
+
+// Only group commands have children, so any deep nesting is a damaged file.
+constexpr int kMaxCommandDepth = 16;
+
+template <class Read>
+auto readList(DataInputStream& stream, std::size_t minBytesPerItem, Read read)
+{
+    std::vector<decltype(read())> items;
+    for (int left = stream.readCount(minBytesPerItem); left > 0 && !stream.failed(); --left)
+        items.push_back(read());
+    return items;
+}
+
+GameScriptResult::Pairs readPairs(DataInputStream& stream)
+{
+    return readList(stream, kPairBytes, [&] { return std::pair<int, int>{stream.readInt(), stream.readInt()}; });
+}
+
+ScriptCondition readCondition(DataInputStream& stream)
+{
+    return {.kind = ConditionKind{stream.readByte()},
+            .sub = stream.readInt(),
+            .extra = stream.readInt(),
+            .index = stream.readInt(),
+            .op = stream.readByte(),
+            .value = stream.readInt()};
+}
+
+} // namespace
+
+GameScriptResult readAGameScriptResult(DataInputStream& stream, int depth)
+{
+    if (depth > kMaxCommandDepth) {
+        stream.reject("has script commands that are nested too deeply");
+        return {};
+    }
+    GameScriptResult command;
+    command.kind = CommandKind{stream.readByte()};
+    command.p1 = stream.readInt();
+    command.p2 = stream.readInt();
+    command.p3 = stream.readByte();
+    command.p4 = stream.readInt();
+    command.p5 = stream.readByte();
+    command.p6 = stream.readInt();
+    command.p7 = stream.readInt();
+    command.p8 = stream.readInt();
+    command.p9 = stream.readByte();
+    command.p10 = stream.readInt();
+    command.children = readList(stream, kCommandBytes, [&] { return readAGameScriptResult(stream, depth + 1); });
+    command.pairs1 = readPairs(stream);
+    command.pairs2 = readPairs(stream);
+    command.text = stream.readString();
+    return command;
+}
+
+std::vector<GameScript> readScripts(DataInputStream& stream)
+{
+    return readList(stream, kScriptBytes, [&] {
+        GameScript script;
+        script.trigger = ScriptTrigger{stream.readByte()};
+        script.conditions = readList(stream, kConditionBytes, [&] { return readCondition(stream); });
+        script.commands = readList(stream, kCommandBytes, [&] { return readAGameScriptResult(stream); });
+        return script;
+    });
+}
+
+} // namespace game
