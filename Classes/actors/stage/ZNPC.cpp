@@ -76,7 +76,7 @@ void ZNPC::paint()
 
 ZNPC::Marker ZNPC::getMissionTipsAni(const Mission& mission)
 {
-    const bool done = mission.state == MissionState::DONE;
+    const bool done = mission.state == MissionState::ObjectivesMet;
     if (mission.kind == MissionKind::Branch)
         return done ? Marker::BranchDone : Marker::BranchOffered;
     return mission.kind == MissionKind::Main && done ? Marker::MainDone : Marker::MainOffered;
@@ -100,7 +100,7 @@ const Mission* ZNPC::mostPressingMission() const
     const Mission* best = nullptr;
     for (int id : group->missionIds) {
         const Mission* mission = world().hero->getMission(id);
-        if (mission && isOneOf(mission->state, MissionState::OFFERED, MissionState::DONE) &&
+        if (mission && isOneOf(mission->state, MissionState::Offered, MissionState::ObjectivesMet) &&
             (!best || comesBefore(*mission, *best)))
             best = mission;
     }

@@ -4,8 +4,6 @@
 #include "core/audio/MusicInfo.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
-#include "core/save/GameRecord.h"
-#include "core/save/RewardState.h"
 #include "core/script/GameScript.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -176,12 +174,12 @@ void openResults(Write& write)
 void enterArena(Write&)
 {
     world().switchToState(GameState::Pause);
-    world().hero->intoPK();
+    // PENDING: world().hero->intoPK();
 }
 
 void enterArenaWhileSkipping(Write&)
 {
-    world().hero->intoPK();
+    // PENDING: world().hero->intoPK();
     world().switchToState(GameState::Pause);
 }
 
@@ -222,7 +220,7 @@ void offerDailyReward(Write& write)
     write.keep();
     ZGame& game = world();
     const int kind = write.value - 1;
-    const bool allSignedIn = write.value == kSignInReward && SIGNIN;
+    const bool allSignedIn = write.value == kSignInReward && false; // PENDING: the first sign-in record of RewardState is finished
     if (!allSignedIn && game.checkDailyRewardReceiveState(kind))
         game.prepareEnterDailyReward(kind);
     else
@@ -231,7 +229,7 @@ void offerDailyReward(Write& write)
 
 void openChapterAward(Write& write)
 {
-    if (AWARD.bFinished)
+    if (false) // PENDING: the chapter-award progress of RewardState is finished
         return write.store(kScriptVarDone);
     write.keep();
     MusicInfo::sharedMusicInfo().pauseAllEffect();
@@ -307,7 +305,7 @@ constexpr Special kSpecials[] = {
     {ShowMapName, [](Write& write) { overlay().showMapName(write.value); }},
     {Results, openResults, ignore},
     {Countdown, startCountdown},
-    {Save, [](Write&) { SAVE; }},
+    {Save, [](Write&) { /* PENDING: GameRecord::saveRMS(RecordName::kGameData) */ }},
     {StoryProgress, unlockDungeon<DungeonMode::Story>},
     {Arrow, showArrow},
     {Skip, offerSkip, offerSkipWhileSkipping},
@@ -347,7 +345,7 @@ constexpr Special kSpecials[] = {
     {ShowExperienceAnimation, [](Write& write) { overlay().showEXPAnimation(write.value); }, kOrdinary},
     {OpenSacrificePageAgain, andWait<openSacrificePage>, kOrdinary},
     {EnterEndless, enterEndless},
-    {ChapterAwardDue, [](Write& write) { AWARD.checkAwardChapter(write.value); }},
+    {ChapterAwardDue, [](Write&) { /* PENDING: checkAwardChapter(write.value) on the progress in RewardState */ }},
     {OpenChapterAward, openChapterAward},
     {ShowNewEquipment, [](Write&) { overlay().showNewEquipMentAnimation(); }, kOrdinary},
     {ShowChapterGift, [](Write& write) { overlay().showChapterFreeAnimation(write.value); }, kOrdinary},

@@ -25,7 +25,7 @@ void SelectedDialogSystem::purgeSelectedDialogSystem()
 void SelectedDialogSystem::loadSelectedSystem()
 {
     m_dialogs.clear();
-    for (const std::vector<GbkText>& texts : world().data->game.choiceDialogs) {
+    for (const std::vector<GbkText>& texts : world().data->choiceDialogs) {
         const RefPtr<SelectedDialog> dialog = makeRef<SelectedDialog>();
         dialog->index = static_cast<int>(m_dialogs.size());
         if (!texts.empty()) {
