@@ -3,6 +3,7 @@
 #include "armatures/Armatures.h"
 #include "effects/Effects.h"
 #include "font/Font.h"
+#include "levels/Levels.h"
 #include "maps/Maps.h"
 #include "particles/Particles.h"
 #include "pictures/Pictures.h"
@@ -38,6 +39,7 @@ std::vector<Format> allFormats()
         {"font", planFont},
         {"ui", planLayouts},
         {"tables", planTables},
+        {"levels", planLevels},
     };
     // clang-format on
     // clang-format on

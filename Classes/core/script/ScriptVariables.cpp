@@ -4,7 +4,9 @@
 #include "core/audio/MusicInfo.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
+#include "core/save/GameRecord.h"
 #include "core/script/GameScript.h"
+#include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/hud/frmShelter.h"
@@ -29,7 +31,6 @@ constexpr int kSkipPause = 2;
 
 constexpr int kBlessingScenario = 16;
 constexpr int kAcknowledged = 1001;
-constexpr int kSignInReward = 1;
 // The HUD's buttons that make an entrance besides those of the dungeon modes.
 constexpr int kTraceButtonEntrance = 5;
 constexpr int kAssistantEntrance = 6;
@@ -220,7 +221,7 @@ void offerDailyReward(Write& write)
     write.keep();
     ZGame& game = world();
     const int kind = write.value - 1;
-    const bool allSignedIn = write.value == kSignInReward && false; // PENDING: the first sign-in record of RewardState is finished
+    const bool allSignedIn = kind == RewardState::kCommonDaily && game.rewards->commonDaily.bFinished;
     if (!allSignedIn && game.checkDailyRewardReceiveState(kind))
         game.prepareEnterDailyReward(kind);
     else
@@ -229,7 +230,7 @@ void offerDailyReward(Write& write)
 
 void openChapterAward(Write& write)
 {
-    if (false) // PENDING: the chapter-award progress of RewardState is finished
+    if (world().rewards->chapterAward.bFinished)
         return write.store(kScriptVarDone);
     write.keep();
     MusicInfo::sharedMusicInfo().pauseAllEffect();
@@ -305,7 +306,7 @@ constexpr Special kSpecials[] = {
     {ShowMapName, [](Write& write) { overlay().showMapName(write.value); }},
     {Results, openResults, ignore},
     {Countdown, startCountdown},
-    {Save, [](Write&) { /* PENDING: GameRecord::saveRMS(RecordName::kGameData) */ }},
+    {Save, [](Write&) { GameRecord::sharedGameRecord().saveRMS(record::kGameData); }},
     {StoryProgress, unlockDungeon<DungeonMode::Story>},
     {Arrow, showArrow},
     {Skip, offerSkip, offerSkipWhileSkipping},
@@ -345,7 +346,7 @@ constexpr Special kSpecials[] = {
     {ShowExperienceAnimation, [](Write& write) { overlay().showEXPAnimation(write.value); }, kOrdinary},
     {OpenSacrificePageAgain, andWait<openSacrificePage>, kOrdinary},
     {EnterEndless, enterEndless},
-    {ChapterAwardDue, [](Write&) { /* PENDING: checkAwardChapter(write.value) on the progress in RewardState */ }},
+    {ChapterAwardDue, [](Write& write) { world().rewards->chapterAward.checkAwardChapter(write.value); }},
     {OpenChapterAward, openChapterAward},
     {ShowNewEquipment, [](Write&) { overlay().showNewEquipMentAnimation(); }, kOrdinary},
     {ShowChapterGift, [](Write& write) { overlay().showChapterFreeAnimation(write.value); }, kOrdinary},

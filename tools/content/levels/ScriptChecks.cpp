@@ -155,6 +155,13 @@ bool removes(const Command& command, const Object& object)
            std::ranges::any_of(command.children, [&](const Command& child) { return removes(child, object); });
 }
 
+bool isSaved(const Level& level, int variable)
+{
+    return std::ranges::any_of(level.job.yaml("game/variables.yaml")["saved"].entries(), [&](const auto& entry) {
+        return level.job.findNumber("variable", entry.first) == variable;
+    });
+}
+
 void checkGuide(const Level& level, const Command& command)
 {
     if (command.value == kEndlessScenario)
@@ -183,7 +190,7 @@ void checkCommands(const Level& level, const Object& owner, const Script& script
             checkGuide(level, command);
         if (command.writes(ScriptVar::ChapterGift) && !guarded)
             command.source.fail("the gift could be taken again and again: give the script `once: A_SAVED_VARIABLE`");
-        guarded |= command.kind == Variable && command.subject >= kLocalVariableCount && !isOrder(command.subject);
+        guarded |= command.kind == Variable && isSaved(level, command.subject);
     }
 }
 

@@ -18,7 +18,8 @@ constexpr int kViewWidth = 800;
 constexpr int kEntryRoom = 400;
 // A pooled summon takes its template's base info, so its class must make a plain object.
 constexpr ClassId kPlainClass{67};
-constexpr std::string_view kSkillRigs = "rigs/skills";
+// The summons of the heroes' skills are the other rigs of these folders.
+constexpr std::array kHeroRigFolders{"rigs/heroes", "rigs/skills"};
 constexpr int kDefaultTalkReach = 90;
 constexpr int kDefaultWakeReach = 60;
 constexpr int kDefaultNpcSpeed = 4;
@@ -148,11 +149,8 @@ private:
             addPlainTemplate(game::kAppearanceRow, kPlainClass);
         if (m_level.actorOfRow(game::kChestRow))
             addPlainTemplate(game::kChestRow, ClassId::DropChest);
-        // The hero menu previews skills in every level.
-        for (const std::string& path : m_level.job.files(kSkillRigs, "/rig.yaml")) {
-            for (const auto& [name, row] : m_level.job.yaml(path)["rows"].entries())
-                addPlainTemplate(m_level.job.number("actor", row.key()), kPlainClass);
-        }
+        for (const char* folder : kHeroRigFolders)
+            addSkillTemplates(folder);
         for (const Yaml& name : m_source["spawns"].items())
             addTemplate(name);
         for (const auto& [name, source] : m_source["objects"].entries()) {
@@ -163,6 +161,18 @@ private:
             for (const Yaml& wave : wavesOf(arena)) {
                 for (const Member& member : readWave(wave))
                     addTemplatesFor(member.name);
+            }
+        }
+    }
+
+    /// Even the town needs these, because the hero menu previews the skills.
+    void addSkillTemplates(std::string_view folder)
+    {
+        for (const std::string& path : m_level.job.files(folder, "/rig.yaml")) {
+            for (const auto& [name, value] : m_level.job.yaml(path)["rows"].entries()) {
+                const int row = m_level.job.number("actor", value.key());
+                if (!game::isOneOf(row, game::kHero0Row, game::kHero1Row, game::kRival0Row, game::kRival1Row))
+                    addPlainTemplate(row, kPlainClass);
             }
         }
     }
