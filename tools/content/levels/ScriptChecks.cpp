@@ -62,7 +62,8 @@ bool changes(const Command& command, const Condition& condition)
 void checkEnds(const Level& level, const Script& script)
 {
     const bool disarms = std::ranges::any_of(script.conditions, [&](const Condition& condition) {
-        return std::ranges::any_of(script.commands, [&](const Command& command) { return changes(command, condition); });
+        return std::ranges::any_of(script.commands,
+                                   [&](const Command& command) { return changes(command, condition); });
     });
     const bool meant = script.source.isMap() && script.source["repeat"].flagOr(false);
     if (!disarms && !meant && script.trigger != game::ScriptTrigger::Talk && !endsLevel(level, script))
@@ -85,9 +86,9 @@ std::string_view skipTrouble(const Level& level, const Command& command)
         return "the skip would never end";
     if (command.writes(HudVisibility) && command.value == kHudButtonsIn)
         return "a skip would leave the HUD hidden";
-    const bool slows = isScreen(command, ScreenCommand::Effect) &&
-                       isOneOf(game::EffectPreset{command.value}, game::EffectPreset::SlowMotion,
-                               game::EffectPreset::EndSlowMotion);
+    const bool slows =
+        isScreen(command, ScreenCommand::Effect) &&
+        isOneOf(game::EffectPreset{command.value}, game::EffectPreset::SlowMotion, game::EffectPreset::EndSlowMotion);
     if (slows || (command.kind == Screen && command.subject >= toInt(ScreenCommand::CloseCurtain)))
         return "a skip would drop one half of the pair";
     return {};
@@ -177,7 +178,9 @@ void checkGuide(const Level& level, const Command& command)
 
 void checkCommands(const Level& level, const Object& owner, const Script& script)
 {
-    bool guarded = false;
+    const auto setsSavedVariable = [&](const Command& command) {
+        return command.kind == Variable && isSaved(level, command.subject);
+    };
     for (const Command& command : script.commands) {
         const bool last = &command == &script.commands.back();
         if (!last && leavesLevel(level, command))
@@ -188,9 +191,8 @@ void checkCommands(const Level& level, const Object& owner, const Script& script
             command.source.fail("this value means that the results were closed");
         if (command.writes(ScriptVar::Guide))
             checkGuide(level, command);
-        if (command.writes(ScriptVar::ChapterGift) && !guarded)
+        if (command.writes(ScriptVar::ChapterGift) && std::none_of(script.commands.data(), &command, setsSavedVariable))
             command.source.fail("the gift could be taken again and again: give the script `once: A_SAVED_VARIABLE`");
-        guarded |= command.kind == Variable && isSaved(level, command.subject);
     }
 }
 
