@@ -243,7 +243,7 @@ void frmShelter::showFuryFull()
 void frmShelter::showFuryUsing()
 {
     stopAnimation(Layout::Hud, kFuryFull);
-    playAnimation(Layout::Hud, kFurySpent);
+    playAnimation(Layout::Hud, kFurySpent, [this] { find("PNL_FURY_EF")->setVisible(false); });
 }
 
 void frmShelter::visualFuryEFF()
