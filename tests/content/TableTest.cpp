@@ -102,9 +102,7 @@ TEST_F(TableCompiler, DictionariesReachTheGameAsWritten)
 TEST_F(TableCompiler, TheShippedColumnsMatchTheGamesReaders)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"rate_groups", "weight: 70, minLevel: 7"},
         {"matrices", "picture: 1, scale: 1.5, degreesPerTick: 7"},
-        {"mission_kills", "kills: [{}, {}, {monster: 1, count: 7}]"},
         {"speeches", "speaker: a, text: b, milliseconds: 70"},
         {"sacrifice_offers", "candidates: [1], offers: 7"},
         {"tower_floors", "dungeon: 1, firstClearDiamonds: 7"},
@@ -125,13 +123,13 @@ TEST_F(TableCompiler, TheShippedColumnsMatchTheGamesReaders)
 
     RewardManager& t = tables();
     GlobalData data;
-    ASSERT_TRUE(t.loadSacrificeLib() && t.loadMatrixLib() && t.loadMissionExtraLib() && t.loadConvenienceLib() &&
+    ASSERT_TRUE(t.loadMatrixLib() && t.loadConvenienceLib() &&
                 t.loadSacrificeEquipMentsList() && t.loadTowerSetList() && t.loadRewardIPhone6List() &&
                 t.loadTowerSweepList() && t.loadCompeteSweepList() && t.loadMonsterGroupList() &&
                 t.loadMonsterBoList() && t.loadAwardChapterList() && t.loadChouJiangGroupList() &&
                 t.loadChouJiangSettingList() && t.loadUnlockImgList() && data.loadDefaultDuplicate())
         << takeFailure();
-    EXPECT_THAT((std::array{t.rateGroups[1]->minLevel, t.matrices[1]->degreesPerTick, t.missionExtras[1]->neededKills[2],
+    EXPECT_THAT((std::array{t.matrices[1]->degreesPerTick,
                             t.speeches[1]->displayMilliseconds / 10, t.sacrificeOffers[1]->offerCount,
                             t.towerSets[1]->firstClearDiamonds, t.eventRewards[1]->prizes.at(0).id,
                             t.towerSweeps[1]->dropSlots[1].rolls, t.competeSweeps[1]->dropSlots[1].chancePercent,

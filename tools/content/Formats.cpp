@@ -4,6 +4,7 @@
 #include "effects/Effects.h"
 #include "font/Font.h"
 #include "levels/Levels.h"
+#include "gamedata/GameData.h"
 #include "maps/Maps.h"
 #include "particles/Particles.h"
 #include "pictures/Pictures.h"
@@ -38,6 +39,7 @@ std::vector<Format> allFormats()
         {"effects", planEffects},
         {"font", planFont},
         {"ui", planLayouts},
+        {"gamedata", planGameData},
         {"tables", planTables},
         {"levels", planLevels},
     };

@@ -1,32 +1,41 @@
 // Where the reward records meet the items, the hero and the save store.
 
+#include "actors/hero/ZHero.h"
+#include "core/items/GoodsSystem.h"
+#include "core/items/WeaponSystem.h"
 #include "core/tables/RewardRecords.h"
 #include "core/tables/RewardRolls.h"
+#include "core/world/ZGame.h"
 
 namespace game {
 
 namespace {
 
-std::optional<int> equipmentLevel([[maybe_unused]] int id)
+std::optional<int> equipmentLevel(int id)
 {
-    // PENDING: the level of WeaponSystem::getAWeaponStencil(id), none when that is null.
-    return std::nullopt;
+    const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
+    return stencil ? std::optional(stencil->level) : std::nullopt;
 }
 
 std::optional<int> heroLevel()
 {
-    // PENDING: the level of the world's hero, none without a hero.
-    return std::nullopt;
+    return world().hero ? std::optional(world().hero->level) : std::nullopt;
 }
 
 /// A list that only shows equipment holds the shared template; a drop is a piece of its own.
 enum class Piece { Template, Fresh };
 
-void addItem(RewardList& list, [[maybe_unused]] const Prize& prize, [[maybe_unused]] Piece piece)
+void addItem(RewardList& list, const Prize& prize, Piece piece)
 {
     RewardItem item;
-    // PENDING: item.goods = GoodsSystem::createAGoods(prize.id) with prize.count, or item.weapon =
-    // WeaponSystem::getAWeaponStencil(prize.id) for Piece::Template and createAWeapon(prize.id) for Piece::Fresh.
+    if (prize.kind == PrizeKind::Goods) {
+        item.goods = GoodsSystem::sharedGoodsSystem().createAGoods(prize.id);
+        if (item.goods)
+            item.goods->setCount(prize.count);
+    } else {
+        const WeaponSystem& weapons = WeaponSystem::sharedWeaponSystem();
+        item.weapon = piece == Piece::Fresh ? weapons.createAWeapon(prize.id) : weapons.getAWeaponStencil(prize.id);
+    }
     if (item.weapon || item.goods)
         list.push_back(std::move(item));
 }

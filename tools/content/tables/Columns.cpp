@@ -3,7 +3,9 @@
 #include "tables/Formula.h"
 
 #include <fmt/core.h>
+#include <fnmatch.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -159,8 +161,11 @@ private:
     std::vector<TableWriter::Entry> ids(const Column& column, const Yaml& list)
     {
         std::vector<TableWriter::Entry> entries;
-        for (const Yaml& item : list.items())
-            entries.push_back({.id = whole(column, item)});
+        for (const Yaml& item : list.items()) {
+            const bool isPattern = column["of"] && !isFormula(item) && item.text().find_first_of("*?[") != std::string::npos;
+            for (const int id : isPattern ? numbersMatching(m_job, column["of"].text(), item) : std::vector{whole(column, item)})
+                entries.push_back({.id = id});
+        }
         return entries;
     }
 
@@ -190,6 +195,20 @@ private:
 };
 
 } // namespace
+
+std::vector<int> numbersMatching(Job& job, std::string_view kind, const Yaml& pattern)
+{
+    const std::string text = pattern.text();
+    std::vector<int> numbers;
+    for (const auto& [name, number] : job.names(kind)) {
+        if (fnmatch(text.c_str(), name.c_str(), 0) == 0)
+            numbers.push_back(number);
+    }
+    if (numbers.empty())
+        pattern.fail(fmt::format("matches no {}", kind));
+    std::ranges::sort(numbers);
+    return numbers;
+}
 
 void writeRow(Job& job, const Yaml& columns, const Row& row, TableWriter& out)
 {
