@@ -141,6 +141,25 @@ TEST_F(OverlayTest, MapNamesPickTheirMovementAndRemoveThemselves)
     }
 }
 
+TEST_F(OverlayTest, EveryUnlockHasItsPictures)
+{
+    RewardManager& tables = *RewardManager::sharedRewardManager();
+    ASSERT_TRUE(tables.loadUnlockImgList());
+    overlay->showUnlockGameSystem({});
+    ASSERT_EQ(armature(frmPromptTips::kUnlock), nullptr);
+
+    for (const auto& row : tables.unlockImages) {
+        overlay->showUnlockGameSystem({row->key});
+        EXPECT_EQ(armature(frmPromptTips::kUnlock)->movementIndex(), 9);
+        EXPECT_EQ(armature(frmPromptTips::kUnlock)->boneImage("UnlockName0"), row->nameImage + ".png") << row->key;
+        overlay->removeChildByTag(frmPromptTips::kUnlock);
+    }
+
+    overlay->showUnlockGameSystem({124, 170, 179, 208}); // One more than there is room for.
+    EXPECT_EQ(armature(frmPromptTips::kUnlock)->movementIndex(), 8);
+    EXPECT_EQ(armature(frmPromptTips::kUnlock)->boneImage("UnlockICON2"), "system179.png");
+}
+
 TEST_F(OverlayTest, LevelUpRatesShowAsPercentages)
 {
     ui::Widget& label = *overlay->find("ATL_PRE");
