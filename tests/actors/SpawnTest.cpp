@@ -2,11 +2,14 @@
 
 #include "actors/summons/SummonInterval.h"
 #include "actors/summons/ZSummon.h"
+#include "core/io/XMLParser.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+constexpr int kArrow = 900;
 
 class Spawns : public BareStage {
 protected:
@@ -20,7 +23,7 @@ protected:
         ParticleItems items;
         items.particleClass = type;
         items.group = static_cast<int>(groups.size()) - 1;
-        items.hitBoxColumn = 0;
+        items.hitBoxColumn = world().getParticlesItems(kArrow, Direction::Right)->hitBoxColumn;
         items.offsetY = -50;
         return items;
     }
