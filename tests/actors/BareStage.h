@@ -1,7 +1,8 @@
 #pragma once
 
-#include "actors/ZObject.h"
+
 #include "actors/buffs/BuffSystem.h"
+#include "actors/hero/ZHero.h"
 #include "actors/particles/MParticles.h"
 #include "actors/particles/ParticleGroup.h"
 #include "actors/particles/ZParticle.h"
@@ -45,6 +46,7 @@ protected:
         scene->addChild(m_manager);
         platform::Director::shared().runScene(scene);
         game.curState = GameState::Run;
+        game.hero = makeRef<ZHero>(); // Off stage: every hit gives it fury.
         game.scriptVars.assign(256, 0);
         game.setScriptVar(ScriptVar::NeverMiss, 1);
         game.setScriptVar(ScriptVar::FixedDamage, 10);
@@ -63,6 +65,7 @@ protected:
                 std::exchange(actor, nullptr)->Clean();
         }
         world().actorList.clear();
+        world().hero.reset();
         ParticleGroup::purgeParticleGroup();
         MParticles::purgeParticles();
         BuffSystem::purgeBuffSystem();
