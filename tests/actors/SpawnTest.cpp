@@ -3,6 +3,7 @@
 #include "actors/summons/SummonInterval.h"
 #include "actors/summons/ZSummon.h"
 #include "core/io/XMLParser.h"
+#include "core/items/Skill.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,16 @@ protected:
         items.hitBoxColumn = world().getParticlesItems(kArrow, Direction::Right)->hitBoxColumn;
         items.offsetY = -50;
         return items;
+    }
+
+    /// Puts the actor on the first tick of a frame.
+    static AnimationAction& showFrame(ZObject& actor, int particleKey, FrameKind kind = FrameKind::None)
+    {
+        actor.animation = makeRef<ZAnimation>();
+        actor.frameState = {};
+        AnimationAction& frame = actor.animation->actions.emplace_back();
+        frame.keyFrameCode = particleKey * 1'000'000 + toInt(kind);
+        return frame;
     }
 
     void addTemplate(ClassId classId, int row) { addActor(classId, 0, row).clearFlag(ActorFlag::Active); }
@@ -166,6 +177,55 @@ TEST_F(Spawns, PooledSummonsPlayTheirChainAndReturn)
     EXPECT_FALSE(summon->hasFlag(ActorFlag::Removed));
     MZSummon::sharedMZSummon().cleanAllSummonWithState(GameState::Run);
     EXPECT_THAT(host.summons, IsEmpty());
+}
+
+TEST_F(Spawns, AKeyFrameFiresItsOwnParticleOrTheSkills)
+{
+    const struct {
+        ClassId classId;
+        int key;
+        std::optional<int> skillRepeats;
+        int fired, intervals;
+    } cases[] = {
+        {ClassId::Enemy30, kArrow, {}, 1, 0},           {ClassId::Minion, kArrow, {}, 0, 0},
+        {ClassId::Enemy30, kSkillParticleKey, {}, 0, 0}, {ClassId::Enemy30, kSkillParticleKey, 0, 1, 0},
+        {ClassId::Enemy30, kSkillParticleKey, 3, 0, 1},  {ClassId::Enemy30, kArrow, 3, 1, 0},
+    };
+    for (const auto& expected : cases) {
+        ZObject& actor = addActor(expected.classId);
+        if (expected.skillRepeats) {
+            actor.currentSkill = Skill::create();
+            actor.currentSkill->particleId = kArrow;
+            actor.currentSkill->repeatCount = *expected.skillRepeats;
+        }
+        showFrame(actor, expected.key);
+        actor.checkFrameWithParticle();
+        EXPECT_THAT(particles(), SizeIs(expected.fired));
+        EXPECT_THAT(actor.intervals, SizeIs(expected.intervals));
+        ParticleGroup::sharedParticleGroup().cleanAllParticle(kProjectileList);
+    }
+}
+
+TEST_F(Spawns, APooledSummonStrikesForItsSummonersSide)
+{
+    addTemplate(ClassId{67}, kAppearanceRow);
+    ZObject& hero = addActor(ClassId::Hero, 100, kHero0Row);
+    ZObject& monster = addActor();
+    hero.initDefaultBuff(2001100);
+    SummonItems items;
+    items.row = kAppearanceRow;
+    for (ZObject* summoner : {&hero, &monster}) {
+        summoner->createZSummon(items, 0);
+        ZObject& summon = *summoner->summons.at(0);
+        AnimationAction& frame = showFrame(summon, 0, FrameKind::HitAlways);
+        frame.hitIdPlusOne = 1;
+        frame.attackerFreeze = 4;
+        summon.hurtEnemys();
+        summon.hurtEnemys();
+        EXPECT_EQ(monster.damageTaken, 10);
+        EXPECT_EQ(hero.damageTaken, summoner == &hero ? 0 : 10);
+    }
+    EXPECT_NE(monster.checkExsitBuff(BuffId::BreakArmour), nullptr);
 }
 
 TEST_F(Spawns, AWarningRemembersTheFacingAndLiesWhereTheParticleLands)
