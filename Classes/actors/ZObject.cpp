@@ -85,6 +85,7 @@ void ZObject::unactivateMyself()
 {
     using enum ActorFlag;
     postSummonList();
+    releaseBuffNames();
     for (ActorFlag flag : {Active, Visible, WakeAtOnce, WakeOnScreen, Finished})
         clearFlag(flag);
     setFlag(Removed);
@@ -94,6 +95,7 @@ void ZObject::Clean()
 {
     YQBatchNode::Clean();
     unactivateMyself();
+    cleanSummonParent();
 
     exitFurySystem();
     removeAllZEffect();
