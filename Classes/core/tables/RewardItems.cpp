@@ -1,8 +1,10 @@
 // Where the reward records meet the items, the hero and the save store.
 
 #include "actors/hero/ZHero.h"
+#include "core/ids/RecordName.h"
 #include "core/items/GoodsSystem.h"
 #include "core/items/WeaponSystem.h"
+#include "core/save/GameRecord.h"
 #include "core/tables/RewardRecords.h"
 #include "core/tables/RewardRolls.h"
 #include "core/world/ZGame.h"
@@ -78,9 +80,8 @@ void SacrificeEquipMents::update(bool byLevel)
 
 void AwardChapterObject::checkAwardChapter(int count)
 {
-    if (makeAwardsDue(count)) {
-        // PENDING: GameRecord::saveRMS of the "award" record.
-    }
+    if (makeAwardsDue(count))
+        GameRecord::sharedGameRecord().saveRMS(record::kChapterAward);
 }
 
 } // namespace game
