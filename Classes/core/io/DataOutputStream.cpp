@@ -2,11 +2,9 @@
 
 #include "platform/base/Files.h"
 
-#include <unistd.h>
-
 namespace game {
 
-DataOutputStream::DataOutputStream(const std::string& path) : m_file(std::fopen(path.c_str(), "wb"), &std::fclose) {}
+DataOutputStream::DataOutputStream(const std::string& path) : m_file(platform::disk().create(path)) {}
 
 std::unique_ptr<DataOutputStream> DataOutputStream::openFile(std::string_view name)
 {
@@ -37,11 +35,8 @@ void DataOutputStream::writeString(std::string_view bytes)
 
 bool DataOutputStream::flush()
 {
-    if (std::FILE* file = m_file.release()) {
-        const bool onDisk = std::fwrite(m_data.data(), 1, m_data.size(), file) == m_data.size() &&
-                            std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-        m_written = std::fclose(file) == 0 && onDisk;
-    }
+    if (m_file)
+        m_written = platform::disk().fill(std::move(m_file), m_data);
     return m_written;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/base/Disk.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] bool flush();
 
 private:
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file;
+    platform::Disk::File m_file;
     std::string m_data;
     bool m_written = false;
 };

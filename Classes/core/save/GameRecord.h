@@ -46,8 +46,7 @@ private:
     struct Draft;
 
     bool draftRecord(std::string_view name, Draft& draft);
-    void draftGameData(Draft& draft);
-    void readGameData(int heroId);
+    void draftHeroRecord(std::string_view name, Draft& draft);
 
     std::array<std::unique_ptr<HEROInfos>, kHeroCount> m_heroes;
 };

@@ -79,10 +79,6 @@ struct HEROInfos {
     bool hasSacrificeEquipMent = false;
     bool hasAcquireEquipMent = false;
     bool hasTeachingReward = false;
-
-private:
-    void progressValues(JsonArchive& json);
-    void adoptArenaGoods();
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ struct MessageInfo {
 
     void addAEquipMent(Weapon* piece);
     void addAGoods(int classId, int count);
-    void addAGoods(const GoodsBase* kind, int count);
+    void addAGoods(const GoodsBase& kind, int count);
     void addMoney(int amount);
     void addDiamond(int amount);
     /// These two set the value of the current hero.

@@ -7,6 +7,7 @@
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
+#include "online/OnlineState.h"
 #include "platform/base/Http.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
 {
     if (!reply.succeeded() || numberIn(reply) != kComplaintAccepted)
         return;
-    // PENDING: NetComplain::cleanComplain.
+    world().online->complaints->cleanComplain();
     GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
 }
 
