@@ -24,6 +24,7 @@ protected:
         platform::files::setAssetFolder(folder / "assets");
         std::filesystem::create_directories(folder / "src");
         std::filesystem::copy(ZORAD_CONTENT_DIR "/game", folder / "src/game");
+        std::filesystem::copy(ZORAD_CONTENT_DIR "/effects/buffs.yaml", folder / "src");
         source("actors", "{defaultMass: 30, actors: {imp: {name: 小鬼}}}");
         source("missions", "{missions: {}, groups: {}}");
     }
@@ -50,7 +51,9 @@ protected:
             content::planGameData(plan);
             plan.names().pin("actor", "hero", 0, {});
             plan.names().pin("actor", "imp", 12, {});
-            // Other formats name what the skills spawn.
+            // Other formats name the buffs and what the skills spawn.
+            for (const auto& [name, buff] : plan.yaml("buffs.yaml")["buffs"].entries())
+                plan.names().pin("buff", name, buff["id"].integer(), buff);
             for (const std::string kind : {"particle", "summon"}) {
                 std::set<std::string> names;
                 for (const content::Yaml& skill : plan.yaml("game/skills.yaml")["rows"].items()) {
@@ -79,8 +82,8 @@ protected:
 TEST_F(GameDataTest, RefusesWhatWouldBreakTheGame)
 {
     const std::array<const char*, 4> cases[]{
-        {"goods", ", buffs: [abnormal_resistance]}", "}", "need at least one"},
-        {"goods", "[distortion]", "[ossification]", "never makes"},
+        {"goods", ", buffs: [steadfast]}", "}", "need at least one"},
+        {"goods", "[distortion]", "[ossification]", "ossification"},
         {"goods", "{money: 3000}, page: common", "{money: 3000}, page: rare", "common page"},
         {"goods", "{money: 300}", "{tower: 300}", "no price in a currency"},
         {"equipment", "quality: 9", "quality: 14", "quality"},
@@ -136,7 +139,7 @@ TEST_F(GameDataTest, PacksASkillsBuffsByIdAndSharesItsDamageAmongItsHits)
 {
     edit("skills", "rows:\n", R"(rows:
   - {at: 138, name: a, hits: 4, percent: [400, 20], flat: [80, 8],
-     buffs: {flame: {level: 2, chance: 30}, dazed: {level: 1, chance: 5, seconds: 7}}}
+     buffs: {burning: {level: 2, chance: 30}, dazed: {level: 1, chance: 5, seconds: 7}}}
 )");
     ASSERT_NO_FATAL_FAILURE(load());
     namespace column = columns::skill;

@@ -140,7 +140,8 @@ private:
     {
         for (const Yaml& emitter : emitters) {
             if (isEndlessSystem(m_job, systemOf(emitter), emitter["system"]) != lasting)
-                emitter["system"].fail(lasting ? "must emit until the game stops it" : "never ends, and nothing stops it");
+                emitter["system"].fail(lasting ? "must emit until the game stops it"
+                                               : "never ends, and nothing stops it");
         }
     }
 
@@ -184,7 +185,8 @@ private:
         const int id = m_job.number("particle", entry.key());
         const ParticlePlacement placement{entry["at"].choiceOr(
             0, {"self", "victim", "one_enemy", "all_enemies", "hero", "spawn_point", "camera", "body"})};
-        const std::vector<Yaml> emitters = emittersOf(entry, {"id", "at", "moves", "offset", "hitbox", "warning", "lasting"});
+        const std::vector<Yaml> emitters =
+            emittersOf(entry, {"id", "at", "moves", "offset", "hitbox", "warning", "lasting"});
         const ParticleClass type = classOf(entry, entry["hitbox"] ? ParticleClass::Fire : ParticleClass::Still);
         checkParticle(entry, emitters, type);
 
@@ -194,7 +196,8 @@ private:
             const bool mirrored = left && placement != ParticlePlacement::Camera;
             const bool fromBody = left && placement == ParticlePlacement::BodyCentre;
             const int group = m_table.add(emitters, {.offset = left && !fromBody, .motion = mirrored});
-            std::vector fields{toInt(placement), toInt(type), group, hitBoxColumn(entry["hitbox"], mirrored), fromBody ? -x : x, y};
+            std::vector fields{
+                toInt(placement), toInt(type), group, hitBoxColumn(entry["hitbox"], mirrored), fromBody ? -x : x, y};
             addWarning(fields, entry["warning"]);
             add(dictionary, facedKey(id, left), fields);
         }
@@ -210,7 +213,8 @@ private:
         const auto [x, y] = offsetOf(entry);
         for (const bool left : {false, true}) {
             add(dictionary, facedKey(id, left),
-                {timedEffect, toInt(classOf(entry, ParticleClass::FollowHost)), 0, m_table.add(emitters, {left, left}), x, y});
+                {timedEffect, toInt(classOf(entry, ParticleClass::FollowHost)), 0, m_table.add(emitters, {left, left}),
+                 x, y});
         }
         return id;
     }
@@ -224,9 +228,12 @@ private:
             entry["class"].fail("cannot be summoned");
         using enum SummonPlacement;
         const SummonPlacement placement =
-            entry["at"] ? entry["at"].pick<SummonPlacement>({{"self", Summoner}, {"hero", Hero}, {"spawn_point", SpawnPoint}}) : Summoner;
+            entry["at"]
+                ? entry["at"].pick<SummonPlacement>({{"self", Summoner}, {"hero", Hero}, {"spawn_point", SpawnPoint}})
+                : Summoner;
         const auto [x, y] = offsetOf(entry);
-        std::vector fields{m_job.number("actor", entry["actor"] ? entry["actor"] : entry.key()), classId, toInt(placement), x, y};
+        std::vector fields{m_job.number("actor", entry["actor"] ? entry["actor"] : entry.key()), classId,
+                           toInt(placement), x, y};
         addWarning(fields, entry["warning"]);
         add(dictionary, std::to_string(id), fields);
         return id;
@@ -269,6 +276,8 @@ void planEffects(Plan& plan)
         plan.attempt([&] {
             declare(plan, "particle", plan.yaml(path)["particles"]);
             declare(plan, "summon", plan.yaml(path)["summons"]);
+            for (const auto& [name, buff] : plan.yaml(path)["buffs"].entries())
+                plan.names().pin("buff", name, buff["id"].integer(1), buff);
         });
     }
     if (!files.empty())

@@ -9,12 +9,23 @@ namespace content::gamedata {
 
 namespace {
 
-/// From id 1.
-constexpr std::string_view kBuffNames[]{"power_intensify", "zorad_intensify", "iron_wall", "resistance", "single_force", "dodge", "rose_finch", "tortoise", "dragon", "tiger", "providence", "blessed", "decelerate", "frozen", "dazed", "sleepy", "poison", "flame", "darkness", "break_armour", "penetrate", "swear", "justicar", "spirit_broken", "judge", "suck_blood", "absolute_hurt", "abnormal_resistance", "suck_damage", "zorad_immune", "physical_immune", "burst", "lose_blood", "ossification", "holy_shield", "polacanthus", "phantom", "disperse_matrix", "ice_ridge", "distortion", "holy_constrait", "zorad_swallow", "dusk", "dawn", "forever_night", "forever", "gods_creation", "tsundere", "immune", "providence_ex", "battle"};
-constexpr std::string_view kUnmadeBuff = "ossification";
-
-constexpr std::array<std::string_view, game::kDeputyAttributeCount> kAttributeNames{
-    "hp", "maxMp", "attack", "defence", "zoradAttack", "zoradDefence", "hit", "dodge", "criticalRate", "criticalDamage", "blockRate", "blockStrength", "damageReduction", "criticalResistance", "attackDefenceBonus", "absoluteHit", "absoluteDodge"};
+constexpr std::array<std::string_view, game::kDeputyAttributeCount> kAttributeNames{"hp",
+                                                                                    "maxMp",
+                                                                                    "attack",
+                                                                                    "defence",
+                                                                                    "zoradAttack",
+                                                                                    "zoradDefence",
+                                                                                    "hit",
+                                                                                    "dodge",
+                                                                                    "criticalRate",
+                                                                                    "criticalDamage",
+                                                                                    "blockRate",
+                                                                                    "blockStrength",
+                                                                                    "damageReduction",
+                                                                                    "criticalResistance",
+                                                                                    "attackDefenceBonus",
+                                                                                    "absoluteHit",
+                                                                                    "absoluteDodge"};
 
 /// The shop multiplies a price by up to 999.
 constexpr int kHighestPrice = 2'000'000;
@@ -39,20 +50,15 @@ Price::Price(const Yaml& source, const Variables& variables)
         source.fail("a price has one currency");
     const Yaml value = source.entries().front().second;
     // Exploit is currency 0, which cannot lead a number.
-    currency = value.key().pick<game::Currency>({{"money", game::Currency::Money}, {"diamonds", game::Currency::Diamond}, {"tower", game::Currency::TowerValue}});
+    currency = value.key().pick<game::Currency>({{"money", game::Currency::Money},
+                                                 {"diamonds", game::Currency::Diamond},
+                                                 {"tower", game::Currency::TowerValue}});
     amount = whole(value, variables, 1, kHighestPrice);
 }
 
 int Price::packed() const
 {
     return currency == game::Currency::None ? 0 : std::stoi(fmt::format("{}{}", game::toInt(currency), amount));
-}
-
-int buffId(const Yaml& name)
-{
-    if (name.text() == kUnmadeBuff)
-        name.fail("the game never makes this buff");
-    return name.choice(kBuffNames) + 1;
 }
 
 std::vector<int> attributes(const Yaml& source, int count, const Variables& variables)

@@ -22,9 +22,6 @@ struct Price {
     int amount = 0;
 };
 
-/// The id of the buff that the value names.
-int buffId(const Yaml& name);
-
 /// A map from attribute names to numbers, by `EquipAttribute`. Only the first `count` attributes are allowed.
 std::vector<int> attributes(const Yaml& source, int count, const Variables& variables);
 

@@ -29,17 +29,18 @@ constexpr int kLeastEquipmentRows = 336;
 /// Tables pack one id for each hero into a number.
 constexpr int kLastEquipmentId = 999;
 
-Ware writeGoodsRow(ByteWriter& out, const Yaml& goods, GoodsId id)
+Ware writeGoodsRow(Job& job, ByteWriter& out, const Yaml& goods, GoodsId id)
 {
     namespace column = game::columns::goods;
-    goods.allowKeys({"name", "description", "price", "page", "quality", "grade", "buffs", "buffLevel", "coolDown", "arenaCoolDown"});
+    goods.allowKeys({"name", "description", "price", "page", "quality", "grade", "buffs", "buffLevel", "coolDown",
+                     "arenaCoolDown"});
     const Price price(goods["price"], {});
     const auto page = goods["page"].pick<SellKind>({{"common", SellKind::Common}, {"rare", SellKind::Rare}});
     if (isWithin(id, GoodsId::SilverSacrifice, GoodsId::ImplySacrifice) && page != SellKind::Common)
         goods["page"].fail("a token opens the sacrifice only from the common page");
     std::vector<int> buffs;
     for (const Yaml& buff : goods["buffs"].items())
-        buffs.push_back(buffId(buff) - 1);
+        buffs.push_back(job.number("buff", buff) - 1);
     if (isWithin(id, GoodsId::HPMPPotion, GoodsId::SpecialPotion) && buffs.empty())
         goods.fail("these goods work through buffs, and need at least one");
 
@@ -78,11 +79,13 @@ std::vector<Design> designsOf(const Yaml& source)
     for (const auto& [level, tier] : source["tiers"].entries()) {
         for (const auto& [familyName, family] : source["families"].entries()) {
             for (const auto& [gradeName, piece] : family["pieces"].entries())
-                designs.push_back({fmt::format("{}_{}_{}", familyName, gradeName, level), family, piece.over(entryOf("grades", piece.key())), tier});
+                designs.push_back({fmt::format("{}_{}_{}", familyName, gradeName, level), family,
+                                   piece.over(entryOf("grades", piece.key())), tier});
         }
     }
     for (const auto& [name, piece] : source["unique"].entries())
-        designs.push_back({name, entryOf("families", piece["family"]), piece.over(entryOf("grades", piece["grade"])), {}});
+        designs.push_back(
+            {name, entryOf("families", piece["family"]), piece.over(entryOf("grades", piece["grade"])), {}});
     return designs;
 }
 
@@ -90,7 +93,10 @@ std::vector<Design> designsOf(const Yaml& source)
 Yaml describe(const Design& design, const Yaml& common)
 {
     const Yaml piece = design.piece.over(design.family.without("pieces").over(common));
-    piece.allowKeys({"name", "description", "type", "firstIcon", "icon", "animatedIcon", "look", "main", "secondary", "secondaryCount", "element", "buffs", "quality", "rank", "power", "worth", "limited", "price", "sellsFor", "exploitPrice", "towerPrice", "family", "grade", "level", "at"});
+    piece.allowKeys({"name",   "description", "type",           "firstIcon", "icon",     "animatedIcon", "look",
+                     "main",   "secondary",   "secondaryCount", "element",   "buffs",    "quality",      "rank",
+                     "power",  "worth",       "limited",        "price",     "sellsFor", "exploitPrice", "towerPrice",
+                     "family", "grade",       "level",          "at"});
     return design.tier ? piece.substituted(design.tier.parameters()) : piece;
 }
 
@@ -106,7 +112,7 @@ void setLooks(ItemRow& row, const Yaml& piece, WeaponType type)
         row.b[column::Appearance] = look * kLookScale + look;
 }
 
-void setBonuses(ItemRow& row, const Yaml& piece, const Variables& variables)
+void setBonuses(Job& job, ItemRow& row, const Yaml& piece, const Variables& variables)
 {
     namespace column = game::columns::equipment;
     const std::vector<int> main = attributes(piece["main"], game::kMainAttributeCount, variables);
@@ -119,29 +125,33 @@ void setBonuses(ItemRow& row, const Yaml& piece, const Variables& variables)
         if (allowed-- <= 0)
             secondary = secondary.without(name);
     }
-    std::ranges::copy(attributes(secondary, game::kDeputyAttributeCount, variables), row.b.begin() + column::FirstDeputy);
+    std::ranges::copy(attributes(secondary, game::kDeputyAttributeCount, variables),
+                      row.b.begin() + column::FirstDeputy);
 
     int place = 0;
     for (const auto& [name, level] : piece["buffs"].entries()) {
         if (place == kCarriedBuffs)
             level.fail("a piece carries at most four buffs");
-        row.b[column::FirstBuff + place++] = buffId(level.key()) * game::columns::kBuffCodeScale + whole(level, variables, 1, kHighestBuffLevel);
+        row.b[column::FirstBuff + place++] = job.number("buff", level.key()) * game::columns::kBuffCodeScale +
+                                             whole(level, variables, 1, kHighestBuffLevel);
     }
 }
 
-Piece writePiece(ByteWriter& out, const Design& design, const Yaml& common)
+Piece writePiece(Job& job, ByteWriter& out, const Design& design, const Yaml& common)
 {
     namespace column = game::columns::equipment;
     const Yaml piece = describe(design, common);
     const int level = (design.tier ? design.tier.key() : piece["level"]).integer(1, kHighestLevel);
-    const Variables variables{{"level", level}, {"power", piece["power"].number(0)}, {"worth", piece["worth"].number(0)}};
+    const Variables variables{
+        {"level", level}, {"power", piece["power"].number(0)}, {"worth", piece["worth"].number(0)}};
     const Price price(piece["price"], variables);
 
     Piece facts;
     facts.currency = price.currency;
     facts.exploitPrice = whole(piece["exploitPrice"], variables);
     facts.towerPrice = whole(piece["towerPrice"], variables);
-    facts.type = WeaponType{piece["type"].choice({"sword", "staff", "fist", "lance", "crystal", "pendant", "ring", "gem"})};
+    facts.type =
+        WeaponType{piece["type"].choice({"sword", "staff", "fist", "lance", "crystal", "pendant", "ring", "gem"})};
     facts.rank = piece["rank"].integerOr(0, 0, kHighestRank);
 
     ItemRow row(piece, column::kLengthA, column::kLengthB);
@@ -149,14 +159,15 @@ Piece writePiece(ByteWriter& out, const Design& design, const Yaml& common)
     row.a[column::Price] = price.packed();
     row.a[column::Type] = toInt(facts.type);
     row.a[column::ExploitPrice] = facts.exploitPrice;
-    row.a[column::SellBase] = whole(piece["sellsFor"], variables, 0, Yaml::kMaxInt / kSellBasePerCoin) * kSellBasePerCoin;
+    row.a[column::SellBase] =
+        whole(piece["sellsFor"], variables, 0, Yaml::kMaxInt / kSellBasePerCoin) * kSellBasePerCoin;
     row.addFlags({elementPosition(piece["element"])});
     row.b[column::TowerPrice] = facts.towerPrice;
     row.b[column::Quality] = piece["quality"].integer(0, kHighestQuality);
     row.b[column::Limited] = piece["limited"].flagOr(false);
     row.b[column::Rank] = facts.rank;
     setLooks(row, piece, facts.type);
-    setBonuses(row, piece, variables);
+    setBonuses(job, row, piece, variables);
     row.write(out);
     return facts;
 }
@@ -175,7 +186,7 @@ void writeGoods(Job& job, ByteWriter& out, Catalogue& catalogue)
         source.fail(fmt::format("the game has exactly {} classes of goods", game::kGoodsClassCount));
     out.writeInt(source.size());
     for (const auto& [name, goods] : source.entries())
-        catalogue.goods.push_back(writeGoodsRow(out, goods, static_cast<GoodsId>(catalogue.goods.size())));
+        catalogue.goods.push_back(writeGoodsRow(job, out, goods, static_cast<GoodsId>(catalogue.goods.size())));
 }
 
 void declareEquipment(Plan& plan)
@@ -201,7 +212,7 @@ void writeEquipment(Job& job, ByteWriter& out, Catalogue& catalogue)
         source.fail(fmt::format("the game needs at least {} pieces, with no gap in their ids", kLeastEquipmentRows));
     out.writeInt(std::ssize(byId));
     for (const auto& [id, design] : byId) {
-        catalogue.equipment.push_back(writePiece(out, design, source["common"]));
+        catalogue.equipment.push_back(writePiece(job, out, design, source["common"]));
     }
 }
 

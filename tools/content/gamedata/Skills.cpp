@@ -38,11 +38,11 @@ int growthCode(const Yaml& source, int scale)
 }
 
 /// The game gives the buff of the lowest id the lowest digits of each code.
-void setBuffs(ItemRow& row, const Yaml& source)
+void setBuffs(Job& job, ItemRow& row, const Yaml& source)
 {
     std::map<int, Yaml> byId;
     for (const auto& [name, buff] : source.entries())
-        byId.emplace(buffId(buff.key()), buff.allowKeys({"level", "chance", "seconds"}));
+        byId.emplace(job.number("buff", buff.key()), buff.allowKeys({"level", "chance", "seconds"}));
     if (byId.size() > kBuffSlots)
         source.fail("a skill carries at most three buffs");
     std::vector<int> positions;
@@ -60,7 +60,7 @@ void setBuffs(ItemRow& row, const Yaml& source)
 void setAttack(Job& job, ItemRow& row, const Yaml& skill)
 {
     row.addFlags({elementPosition(skill["element"])});
-    setBuffs(row, skill["buffs"]);
+    setBuffs(job, row, skill["buffs"]);
     row.b[column::Summon] = job.numberOr(0, "summon", skill["summon"]);
     row.b[column::AttackType] = skill["attack"].choiceOr(0, {"physical", "zorad"});
     row.b[column::AbsoluteDamage] = skill["absoluteDamage"].flagOr(false);
@@ -91,9 +91,15 @@ void setAttributes(ItemRow& row, const Yaml& skill)
 
 SkillFacts writeSkill(Job& job, ByteWriter& out, const Yaml& skill, int id)
 {
-    skill.allowKeys({"name", "description", "note", "type", "icon", "openLevel", "opensAfter", "points", "mp", "coolDown", "seconds", "particle", "summon", "element", "attack", "percent", "flat", "hits", "absoluteDamage", "absoluteHit", "repeats", "repeatTicks", "warning", "criticalRate", "arenaFactor", "buffs", "perLevel"});
-    const SkillFacts facts{SkillType{skill["type"].choiceOr(0, {"active", "auxiliary", "passive"})}, whole(skill["openLevel"])};
-    const bool isBossRow = std::ranges::any_of(kBossRows, [&](auto rows) { return game::isWithin(id, rows.first, rows.second); });
+    skill.allowKeys({"name",           "description", "note",    "type",        "icon",    "openLevel",
+                     "opensAfter",     "points",      "mp",      "coolDown",    "seconds", "particle",
+                     "summon",         "element",     "attack",  "percent",     "flat",    "hits",
+                     "absoluteDamage", "absoluteHit", "repeats", "repeatTicks", "warning", "criticalRate",
+                     "arenaFactor",    "buffs",       "perLevel"});
+    const SkillFacts facts{SkillType{skill["type"].choiceOr(0, {"active", "auxiliary", "passive"})},
+                           whole(skill["openLevel"])};
+    const bool isBossRow =
+        std::ranges::any_of(kBossRows, [&](auto rows) { return game::isWithin(id, rows.first, rows.second); });
     if (isBossRow && facts.type != SkillType::Active)
         skill["type"].fail(fmt::format("row {} belongs to a boss, and must be active", id));
 
