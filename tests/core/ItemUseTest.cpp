@@ -76,7 +76,10 @@ using ItemUse = FieldTest;
 
 TEST_F(ItemUse, GoodsActOnTheHero)
 {
-    const auto use = [](GoodsId id) { makeGoods(id).affactObject(&hero()); };
+    const auto use = [](GoodsId id) {
+        makeGoods(id).affactObject(&hero());
+        hero().updateSpecialBuff();
+    };
     hero().setAllAttribute(Attribute::HP, 1);
     hero().setAllAttribute(Attribute::MP, 1);
     use(GoodsId::HPPotion);
