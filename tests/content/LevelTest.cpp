@@ -1,0 +1,167 @@
+#include "CompilerFixture.h"
+#include "Formats.h"
+#include "core/io/DataInputStream.h"
+#include "core/script/GameScript.h"
+
+namespace content {
+namespace {
+
+using game::CommandKind, game::GameScript;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+constexpr const char* kGround = "title: 测试\nmap: ruined_road\nhero: [300, 380]\n";
+
+struct FileObject {
+    std::vector<int> info, area, properties;
+    std::vector<GameScript> scripts;
+};
+
+/// Compiles levels of the test's own against the game's rigs, maps and names.
+class LevelTest : public CompilerFixture {
+protected:
+    LevelTest()
+    {
+        std::filesystem::copy(ZORAD_CONTENT_DIR, options.sources, std::filesystem::copy_options::recursive);
+        formats = allFormats();
+        options.only = "levels:levels/case";
+    }
+
+    /// Reads the objects as the game does.
+    std::vector<FileObject> objectsOf(int level)
+    {
+        const std::string bytes = asset("sceneInfo/" + std::to_string(level) + ".bin").value();
+        game::DataInputStream stream("level", {bytes.begin(), bytes.end()});
+        stream.readInt();
+        const auto ints = [&] { return stream.readInts(stream.readInt()); };
+        std::vector<FileObject> objects(stream.readInt());
+        for (FileObject& object : objects) {
+            EXPECT_EQ(stream.readByte(), 1);
+            object = {ints(), ints(), ints(), readScripts(stream)};
+        }
+        EXPECT_FALSE(stream.failed());
+        return objects;
+    }
+};
+
+TEST_F(LevelTest, TemplatesComeFirstAndArenasAreChained)
+{
+    source("levels/case.yaml", std::string(kGround) + R"(
+id: 246
+level: 7
+spawns: [goblin]
+arenas:
+  one: {from: 400, monsters: [goblin]}
+  two: {from: 1200, to: 2100, monsters: [goblin]}
+)");
+    ASSERT_THAT(compile().errors, IsEmpty());
+    const std::vector<FileObject> objects = objectsOf(246);
+    std::map<int, std::vector<int>> slots;
+    for (int slot = 0; slot < std::ssize(objects); ++slot) {
+        EXPECT_EQ(objects[slot].info[2], slot);
+        slots[objects[slot].info[0]].push_back(slot);
+    }
+    ASSERT_THAT(slots[0], ElementsAre(0, 1));
+    const std::vector<int>& arenas = slots[110];
+    EXPECT_THAT(objects[slots[112].at(0)].properties, ElementsAre(arenas.at(0), 0, 0));
+    EXPECT_EQ(objects[arenas.at(0)].properties[1], arenas.at(1));
+    EXPECT_EQ(objects[arenas.at(1)].properties[1], -1);
+    EXPECT_THAT(objects[arenas.at(1)].area, ElementsAre(1600, 0, 500, 480));
+
+    const auto arenaAndLevel = [&](int goblin) {
+        const std::vector<int>& properties = objects[slots[30].at(goblin)].properties;
+        EXPECT_EQ(properties.size(), 39u);
+        return std::pair(properties[16], properties[24]);
+    };
+    EXPECT_EQ(arenaAndLevel(0), std::pair(-1, 7));
+    EXPECT_EQ(arenaAndLevel(2), std::pair(arenas.at(1), 7));
+}
+
+TEST_F(LevelTest, StepsBecomeCommands)
+{
+    source("levels/case.yaml", std::string(kGround) + R"(
+id: 246
+objects:
+  imp: {monster: goblin, at: [900, 400]}
+scripts:
+  talk:
+    past: 500
+    if: hero.level >= 3 and not first_entry
+    once: true
+    do:
+      - say: {elder: 你好}
+      - walk: {hero: [600, 380], imp: [700, 380, left]}
+      - state: {imp: 8}
+      - {effect: shake, seconds: 0.5}
+      - {use: leave, with: {to: town}}
+)");
+    ASSERT_THAT(compile().errors, IsEmpty());
+    const std::vector<FileObject> objects = objectsOf(246);
+    const int imp = static_cast<int>(objects.size()) - 2;
+    const GameScript& script = objects.back().scripts.at(0);
+    EXPECT_EQ(script.trigger, game::ScriptTrigger::HeroInside);
+
+    std::vector<std::array<int, 4>> conditions;
+    for (const game::ScriptCondition& condition : script.conditions)
+        conditions.push_back({static_cast<int>(condition.kind), condition.index, condition.op, condition.value});
+    EXPECT_EQ(conditions, (std::vector<std::array<int, 4>>{{2, 4, 3, 3}, {0, 148, 2, 0}, {0, 0, 2, 0}}));
+
+    std::vector<std::array<int, 3>> commands;
+    for (const game::GameScriptResult& command : script.commands)
+        commands.push_back({static_cast<int>(command.kind), command.p4, command.p6});
+    const std::vector<std::array<int, 3>> expected{{11, 0, 1},   {20, 0, 0},   {6, 0, 0},    {1, imp, 8},  {19, 0, 4},
+                                                   {19, 1, 500}, {11, 114, 1}, {19, 5, 500}, {13, 0, 500}, {15, 0, 0}};
+    EXPECT_EQ(commands, expected);
+    EXPECT_EQ(script.commands.at(1).text.utf8(), "[/p=5]你好");
+    const game::GameScriptResult& walk = script.commands.at(2).children.at(1);
+    EXPECT_EQ((std::array{walk.p2, walk.p7, walk.p8, walk.p9}), (std::array{imp, 700, 380, 2}));
+}
+
+TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
+{
+    const auto once = [](std::string steps) { return "scripts: {s: {once: true, do: [" + steps + "]}}"; };
+    const std::pair<std::string, std::string> cases[] = {
+        {"scripts: {s: {do: [save]}}", "would start again"},
+        {once("{send: town}, save"), "must be the last step"},
+        {once("{skippable: [results]}"), "a skip would drop it"},
+        {once("{skippable: [{give_goods: 0, count: 2}]}"), "only one"},
+        {once("{skippable: [{fade: to_black}, {fade: from_black}]}"), "one half of the pair"},
+        {once("{fade: to_white}"), "leaves the screen white"},
+        {once("{fade: from_black}"), "is not black"},
+        {once("{hud: hide}"), "bring the HUD back"},
+        {once("{pan: [900, 300]}"), "follow the hero again"},
+        {once("{guide: 16}"), "never be finished"},
+        {once("{guide: 10}"), "goods 7"},
+        {once("{chapter_gift: 1}"), "again and again"},
+        {once("{boss_warning: 19}"), "18"},
+        {once("results"), "once the results are closed"},
+        {once("{set: {rival_waits: 1}}"), "rival move again"},
+        {once("{add: {countdown: 1}}"), "can only be set"},
+        {once("{walk: {hero: [500, 100]}}"), "nobody can stand here"},
+        {once("{remove: nobody}"), "no object of this name"},
+        {once("{ask: 0, then: [[save]]}, save"), "must be the last step"},
+        {once("{tip: 😀}"), "GB2312"},
+        {once("dance"), "not a verb"},
+        {"start: black", "no script fades"},
+        {"arenas: {a: {from: 400, monsters: []}}", "monsters"},
+        {"arenas: {a: {from: 400, monsters: [{monster: goblin, count: 128}]}}", "at most 128"},
+        {"cutscenes: {c: {camera: [{time: 1, at: [400, 300]}]}}", "first key stands at 0"},
+    };
+    const auto pathOf = [](int number) { return "levels/case" + std::to_string(number) + ".yaml"; };
+    for (int number = 0; const auto& [text, problem] : cases)
+        source(pathOf(number++), kGround + text);
+    const std::vector<std::string> errors = compile().errors;
+    for (int number = 0; const auto& [text, problem] : cases)
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(pathOf(number++) + ":"), HasSubstr(problem)))) << text;
+}
+
+TEST_F(LevelTest, TheTemplatesCompile)
+{
+    const std::string fight = "arenas: {a: {from: 400, monsters: [goblin]}}\n";
+    source("levels/case_story.yaml", kGround + fight + "like: _story.yaml\nwith: {next: 2}");
+    source("levels/case_floor.yaml", kGround + fight + "like: _tower_floor.yaml\nwith: {next: case_story}");
+    source("levels/case_duel.yaml", std::string(kGround) + "like: _duel.yaml");
+    EXPECT_THAT(compile().errors, IsEmpty());
+}
+
+} // namespace
+} // namespace content
