@@ -60,6 +60,8 @@ public:
     const std::vector<std::string>& logLines() const { return m_logLines; }
     /// The lines logged with `logError`.
     const std::vector<std::string>& errors() const { return m_errors; }
+    /// The same, and forgets them: for a test that expects some.
+    std::vector<std::string> takeErrors() { return std::exchange(m_errors, {}); }
     void clearLog();
 
 private:

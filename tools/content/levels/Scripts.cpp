@@ -80,7 +80,7 @@ int defeatedVariable(Level& level, const Yaml& name)
     const bool lastArena = name.text() == "last_arena" && !arenas.empty();
     Object& object = level.object(lastArena ? arenas.back().second.key() : name);
     if (object.classId == ClassId::ThreeFormBoss)
-        name.fail("counts as defeated from its first form on; test the variable that counts its forms");
+        name.fail("counts as defeated from its first form on; test `boss_forms_defeated` instead");
     if (object.classId != ClassId::Battle && !object.source.has("monster"))
         name.fail("must be an arena or a monster");
     if (!object.defeatedVariable) {
