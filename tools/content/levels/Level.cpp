@@ -1,5 +1,8 @@
 #include "levels/Level.h"
 
+#include "actors/ActionMap.h"
+#include "core/ids/ActorRow.h"
+#include "core/ids/ActorState.h"
 #include "core/ids/BaseInfo.h"
 #include "frame/ByteWriter.h"
 #include "frame/Templates.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kLongestSeconds = 3600;
 constexpr int kKeyEntersState = 100000;
+constexpr int kStandState = toInt(game::ActorState::Stand);
+constexpr int kWalkState = toInt(game::ActorState::AutoMove);
 
 void writeInts(ByteWriter& out, std::span<const int> values)
 {
@@ -92,7 +97,8 @@ Level::Level(Job& ownJob, Yaml ownSource, int ownId)
 Object& Level::add(Object object)
 {
     if (std::ssize(objects) == kSlotCount)
-        object.source.fail(fmt::format("a level holds at most {} objects, templates and triggers included", kSlotCount));
+        object.source.fail(
+            fmt::format("a level holds at most {} objects, templates and triggers included", kSlotCount));
     object.slot = static_cast<int>(objects.size());
     return objects.emplace_back(std::move(object));
 }
@@ -168,6 +174,9 @@ std::optional<std::string> Level::actorOfRow(int row) const
 
 int Level::column(int row, const Yaml& animation) const
 {
+    // Every hero's rig has the shared states.
+    if (row < game::kHeroCount && animation.isNumber() && game::isOneOf(animation.integer(), kStandState, kWalkState))
+        return game::actionColumn(row, animation.integer());
     const std::optional<std::string> actor = actorOfRow(row);
     if (!actor)
         animation.fail("the object has no rig");
