@@ -48,7 +48,7 @@ TEST_F(ArenaTest, ArenasLockTheScreenOneAfterTheOther)
     ZObject& first = *objectsOf(ClassId::Battle).at(0);
     ZObject& second = *objectsOf(ClassId::Battle).at(1);
 
-    hero().setWorldX(1500);
+    hero().setWorldX(1810);
     tick(3);
     EXPECT_FALSE(second.hasFlag(ActorFlag::Active)) << "It is not enabled yet.";
 
@@ -83,6 +83,14 @@ TEST_F(ArenaTest, ArenasLockTheScreenOneAfterTheOther)
     kill(*wave.at(2));
     ASSERT_TRUE(tickUntil([] { return !world().lockScreen; }));
     EXPECT_FALSE(wave.at(1)->isAlive());
+}
+
+TEST_F(ArenaTest, AnArenaEnteredFromTheRightLeavesRoomOnThatSide)
+{
+    startIn(kTestArenasLevel);
+    hero().setWorldX(1500);
+    tick(3);
+    EXPECT_EQ(world().lockScreenArea, (Bounds{1000, 1900, 0, 480}));
 }
 
 using SceneTest = GameTest;

@@ -154,6 +154,35 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
         EXPECT_THAT(errors, Contains(AllOf(HasSubstr(pathOf(number++) + ":"), HasSubstr(problem)))) << text;
 }
 
+TEST_F(LevelTest, EachClassGetsItsNumbersWhereItReadsThem)
+{
+    struct Case {
+        int classId;
+        std::size_t count, level, rank;
+    };
+    const Case cases[] = {{31, 41, 24, 19}, {50, 24, 11, 14}, {60, 27, 9, 21}, {61, 21, 5, 15}, {63, 26, 9, 20},
+                          {66, 21, 5, 15},  {68, 22, 5, 16},  {69, 20, 2, 14}, {51, 16, 6, 14}};
+    std::string bestiary = readFile(options.sources / "game/bestiary.yaml").value();
+    bestiary.resize(bestiary.find("\nmonsters:"));
+    bestiary += "\nmonsters:\n";
+    std::string level = std::string(kGround) + "id: 246\nlevel: 77\nobjects:\n";
+    for (const Case& c : cases) {
+        const std::string id = std::to_string(c.classId);
+        bestiary += "  m" + id + ": {class: " + id + ", rig: goblin, rank: 5, effects_after_death: true}\n";
+        level += "  m" + id + ": {monster: m" + id + ", at: [900, 400]}\n";
+    }
+    source("game/bestiary.yaml", bestiary);
+    source("levels/case.yaml", level);
+    ASSERT_THAT(compile().errors, IsEmpty());
+
+    const std::vector<FileObject> objects = objectsOf(246);
+    for (auto object = objects.end() - std::size(cases); const Case& c : cases) {
+        const std::vector<int>& properties = object++->properties;
+        ASSERT_EQ(properties.size(), c.count) << c.classId;
+        EXPECT_EQ(std::pair(properties[c.level], properties[c.rank]), std::pair(77, 5)) << c.classId;
+    }
+}
+
 TEST_F(LevelTest, TheTemplatesCompile)
 {
     const std::string fight = "arenas: {a: {from: 400, monsters: [goblin]}}\n";

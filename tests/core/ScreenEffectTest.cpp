@@ -73,8 +73,10 @@ TEST_F(ScreenEffectTest, OnlyOneFlashOrSlowMotionRunsAtATime)
     std::vector<int> opacities;
     for (int i = 0; i < 9; ++i) {
         tick();
-        for (const Node* child : root(RootLayer::WorldEffects).children())
-            opacities.push_back(child->opacity());
+        for (const Node* child : root(RootLayer::WorldEffects).children()) {
+            if (dynamic_cast<const LayerColor*>(child))
+                opacities.push_back(child->opacity());
+        }
     }
     EXPECT_EQ(opacities, (std::vector{127, 255, 204, 153, 102, 51}));
 

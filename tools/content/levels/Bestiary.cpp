@@ -13,6 +13,8 @@ const std::string kFile = "game/bestiary.yaml";
 constexpr int kLongestLineage = 16;
 constexpr int kMaxLevel = 200;
 constexpr int kMaxDrops = 2;
+// Classes 64 and 65 share one AI script.
+constexpr int kSwordPhases = 3;
 
 /// The fields of a class's property vector, in order. "name.1" is the second of a list; "-" is not read.
 struct Layout {
@@ -34,7 +36,8 @@ const Layout kLayouts[] = {
     {{50},
      "reach view track delay.0 delay.1 attack_wait.0 attack_wait.1 role lying.0 lying.1 wind_up level - rest rank "
      "- - - - - - - attack_percent effects_after_death"},
-    {{51}, "depth.0 depth.1 vanish.0 vanish.1 ambush_percent role level - - - - - - attack_percent rank effects_after_death"},
+    {{51},
+     "depth.0 depth.1 vanish.0 vanish.1 ambush_percent role level - - - - - - attack_percent rank effects_after_death"},
     {{60}, "- - - - - - - - - level role phase - forms - - " + kBossEnd},
     {{61, 62}, kChaser + "speed " + kBossEnd},
     {{63, 64}, "- - - - - - - - - level role phase aura - summons_die " + kBossEnd},
@@ -96,6 +99,8 @@ Beast::Beast(Level& level, const Yaml& name) : m_level(level), m_name(name)
 
     if (classId() == ClassId::ThreeFormBoss && !m_entry["effects_after_death"].flagOr(false))
         own["class"].fail("needs `effects_after_death: true`, or its later forms play no screen effects");
+    if (classId() == ClassId::Poseidon && m_entry["phase"].integer() < kSwordPhases)
+        own["class"].fail(fmt::format("needs a `phase` of {} or more: those below are the sword's", kSwordPhases));
 }
 
 bool Beast::exists(Level& level, const Yaml& name)

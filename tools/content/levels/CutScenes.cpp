@@ -1,6 +1,7 @@
 #include "core/ids/ActorRow.h"
 #include "levels/Stage.h"
 
+#include <algorithm>
 #include <set>
 
 namespace content::levels {
@@ -49,6 +50,9 @@ std::vector<TrackKey> readKeys(const Level& level, const Object& actor, const Ya
             key.column = level.column(actor.row, source[key.entersState ? "state" : "play"]);
         if (!first)
             addEveningKeys(keys, key);
+        // A key that enters a state no longer places the actor, so it arrives a tick before.
+        if (!first && key.entersState && !keys.back().entersState)
+            keys.push_back({key.tick++, keys.back().column, key.x, key.y});
         keys.push_back(key);
     }
     return keys;
