@@ -1,7 +1,7 @@
 #include "forms/overlay/frmPromptTips.h"
 
-#include "actors/hero/ZHero.h"
 #include "actors/SpawnRecords.h"
+#include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/script/ScriptSystem.h"
 #include "core/text/FontManager.h"
@@ -27,8 +27,9 @@ constexpr float kReviveDelaySeconds = 0.2f;
 constexpr int kReviveParticle = 921;
 
 constexpr auto strWaringDes = std::to_array<std::string_view>(
-    {"空Boss", "狼人豪尔赫", "魔人豪尔赫", "巫师戈曼", "海神索尔", "圣骑士格拉德迪斯", "女神奥瑟莉娅", "妮娜公主", "杀人猫",
-     "仙子之王", "精灵之王", "巨噬毒菇", "魔骷蜘蛛", "鱼人队长", "鱼人百夫长", "堕落小丑", "号角先锋", "地狱暗鬼", "冲刺魔电"});
+    {"空Boss", "狼人豪尔赫", "魔人豪尔赫", "巫师戈曼", "海神索尔", "圣骑士格拉德迪斯", "女神奥瑟莉娅", "妮娜公主",
+     "杀人猫", "仙子之王", "精灵之王", "巨噬毒菇", "魔骷蜘蛛", "鱼人队长", "鱼人百夫长", "堕落小丑", "号角先锋",
+     "地狱暗鬼", "冲刺魔电"});
 
 } // namespace
 

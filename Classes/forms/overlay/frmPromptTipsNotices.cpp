@@ -17,9 +17,9 @@ constexpr int kPortraitCount = 9;
 constexpr std::string_view kSpeechIn = "ConvenienceIn";
 constexpr std::string_view kSpeechOut = "ConvenienceOut";
 
-constexpr auto strChapterName =
-    std::to_array<std::string_view>({"<<起始章>>", "<<第一章开启>>", "<<第二章开启>>", "<<第三章开启>>", "<<第四章开启>>",
-                                     "<<第五章开启>>", "<<第六章开启>>", "<<第七章开启>>", "<<最终章开启>>"});
+constexpr auto strChapterName = std::to_array<std::string_view>({"<<起始章>>", "<<第一章开启>>", "<<第二章开启>>",
+                                                                 "<<第三章开启>>", "<<第四章开启>>", "<<第五章开启>>",
+                                                                 "<<第六章开启>>", "<<第七章开启>>", "<<最终章开启>>"});
 
 constexpr std::string_view kBannerIdle = "Animation0";
 constexpr std::string_view kBannerIn = "Animation1";
