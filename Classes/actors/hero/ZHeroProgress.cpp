@@ -202,9 +202,12 @@ void ZHero::checkHasNewEquipMent(bool flag)
 
 void ZHero::updateAllGoods(const Table<GoodsBase>& table, const Table<GoodsBase>& owned)
 {
-    for (std::size_t i = 0; i < std::min(goodsTable.size(), table.size()); ++i) {
-        restoreStack(*goodsTable[i], *table[i]);
-        goodsTable[i]->newTips = table[i]->newTips;
+    // By id, here and for missions and skills: an entry that the reader has skipped must not shift the rest.
+    for (const GoodsBase* saved : table) {
+        if (GoodsBase* own = rowAt(goodsTable, saved->classId)) {
+            restoreStack(*own, *saved);
+            own->newTips = saved->newTips;
+        }
     }
     for (const GoodsBase* saved : owned) {
         GoodsBase* own = rowAt(goodsTable, saved->classId);
@@ -256,7 +259,10 @@ bool ZHero::checkAccomplishedAllBranch() const
 
 void ZHero::updateAllMission(const Table<Mission>& table, const Table<Mission>& current)
 {
-    restoreRows(missionTable, table, &Mission::state);
+    for (const Mission* saved : table) {
+        if (Mission* own = rowAt(missionTable, saved->id))
+            own->state = saved->state;
+    }
     for (const Mission* saved : current) {
         Mission* own = getMission(saved->id);
         if (!own || std::ranges::count(currentMissions, own->id, &Mission::id) > 0)

@@ -182,10 +182,11 @@ void ZHero::resetSkillCoolDown()
 
 void ZHero::updateAllSkill(const Skills& saved, bool passive)
 {
-    const Skills& own = passive ? passiveSkills : activeSkills;
-    for (std::size_t i = 0; i < std::min(own.size(), saved.size()); ++i) {
-        own[i]->open = saved[i]->open;
-        own[i]->setLevel(saved[i]->getLevel());
+    for (const Skill* skill : saved) {
+        if (Skill* own = getSkillWithList(passive ? passiveSkills : activeSkills, skill->id)) {
+            own->open = skill->open;
+            own->setLevel(skill->getLevel());
+        }
     }
 }
 

@@ -79,6 +79,8 @@ bool GameRecord::saveRMS(std::initializer_list<std::string_view> names)
         return false;
 
     journal = std::move(draft.journal);
+    if (draft.files.contains(kEquipmentFile))
+        heroInfos(world().heroID).cleanMYSelf();
     if (draft.files.contains(record::kTeaching)) {
         ZoradVersion = TeachingInfos::kZoradVersion;
         teaching.cleanMYSelf();
@@ -122,7 +124,6 @@ void GameRecord::draftHeroRecord(std::string_view name, Draft& draft)
         live.updateMYSelf();
         for (const HeroFile& file : heroFiles(live, heroId))
             draft.add(file.name, file.document);
-        heroInfos(heroId).cleanMYSelf();
     } else if (name == record::kWallet) {
         draft.journal.cleanMoney();
         live.updateMoney();

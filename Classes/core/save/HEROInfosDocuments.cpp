@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kNoPosition = -1;
 constexpr int kLastChapter = 8;
+constexpr int kFarthestPoint = 1'000'000; ///< Beyond any map.
 constexpr std::array<std::string_view, kDungeonModeCount> kDungeonListKeys{
     "DUPCMObject", "DUPCPObject", "DUPGDObject", "DUPEPObject", "DUPBSObject", "DUPACTObject"};
 constexpr std::array<std::string_view, kDungeonModeCount - 1> kDungeonMarkKeys{
@@ -149,8 +150,8 @@ void HEROInfos::progressDocument(JsonArchive& json)
             json.field("curSceneID", curSceneID);
             heroProgress(json, *this);
             progressMarks(json, newTips);
-            json.field("positionX", positionX);
-            json.field("positionY", positionY);
+            json.field("positionX", positionX, -kFarthestPoint, kFarthestPoint);
+            json.field("positionY", positionY, -kFarthestPoint, kFarthestPoint);
             json.field("dir", dir, Direction::Left, Direction::Right);
             variableCount = json.number("SYSCount", std::ssize(scriptVars));
             json.field("curDuplicateChapter", progress.curDuplicateChapter, 1, kLastChapter);

@@ -15,6 +15,7 @@ namespace game::save {
 namespace {
 
 constexpr int kAllEntries = std::numeric_limits<int>::max();
+constexpr int kLastPortrait = 11;
 
 void netDocument(JsonArchive& json)
 {
@@ -22,8 +23,8 @@ void netDocument(JsonArchive& json)
     json.object("BASEValue", [&] {
         json.field("UserID", self.UserID);
         json.field("NickName", self.nickname);
-        json.field("UserICON", self.icon);
-        json.field("HeroID", self.heroID);
+        json.field("UserICON", self.icon, 0, kLastPortrait);
+        json.field("HeroID", self.heroID, 0, 1);
         json.field("Level", self.level);
         self.setScore(json.number("Score", self.getScore(), self.getScore()));
         self.setExploit(json.number("Exploit", self.getExploit(), self.getExploit()));

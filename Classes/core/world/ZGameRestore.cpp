@@ -4,6 +4,7 @@
 #include "core/save/GameRecord.h"
 #include "core/save/HEROInfos.h"
 #include "online/OnlineState.h"
+#include "platform/base/Files.h"
 
 #include <algorithm>
 
@@ -12,6 +13,17 @@ namespace {
 
 /// The persistence kind of the script variables that belong to one hero's game.
 constexpr int kKeptForOneGame = 1;
+
+/// Only an epic run goes on where it was saved. A level that does not exist would end the game at every start.
+int levelToResume(const HEROInfos& saved)
+{
+    if (saved.curDuplicateMode != DungeonMode::Epic)
+        return kTownLevel;
+    if (platform::files::exists(fmt::format("sceneInfo/{}.bin", saved.curSceneID)))
+        return saved.curSceneID;
+    logWarning("The save names the unknown level {}", saved.curSceneID);
+    return kTownLevel;
+}
 
 void restoreWallet(ZHero& hero, const HEROInfos& saved)
 {
@@ -132,7 +144,7 @@ void ZGame::Enter2GameModeNormal(int heroIndex)
     levelMode = saved.levelMode;
     if (saved.curSceneID == kNoLevel)
         return intoGameLoad(kTownLevel, LoadMode::NewGame);
-    intoGameLoad(saved.curDuplicateMode == DungeonMode::Epic ? saved.curSceneID : kTownLevel, LoadMode::Continue);
+    intoGameLoad(levelToResume(saved), LoadMode::Continue);
 }
 
 bool ZGame::checkSaveData() const

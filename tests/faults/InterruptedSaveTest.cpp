@@ -1,0 +1,194 @@
+#include "core/items/GoodsBase.h"
+#include "core/save/HEROInfos.h"
+#include "core/save/SaveFiles.h"
+#include "platform/base/Disk.h"
+#include "tests/support/SaveTest.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+enum class Fault {
+    Crash,       ///< Nothing reaches the disk from that operation on.
+    FailedWrite, ///< Only that operation fails.
+};
+
+/// The real disk, up to one operation. A write that is hit gets half of its bytes out.
+class FaultyDisk : public platform::Disk {
+public:
+    FaultyDisk(Fault fault, int operation) : m_fault(fault), m_left(operation) { platform::setDisk(this); }
+    ~FaultyDisk() override { platform::setDisk(nullptr); }
+
+    bool struck() const { return m_left < 0; }
+
+    File create(const std::string& path) override { return works() ? Disk::create(path) : nullptr; }
+    bool fill(File file, std::string_view bytes) override
+    {
+        const bool whole = works();
+        return Disk::fill(std::move(file), whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole;
+    }
+    bool rename(const std::string& from, const std::string& to) override { return works() && Disk::rename(from, to); }
+    bool remove(const std::string& path) override { return works() && Disk::remove(path); }
+    bool syncFolder(const std::string&) override { return works(); }
+    std::optional<std::vector<std::string>> list(const std::string& folder) override
+    {
+        return works() ? Disk::list(folder) : std::nullopt;
+    }
+
+private:
+    bool works()
+    {
+        const int left = m_left--;
+        return m_fault == Fault::Crash ? left > 0 : left != 0;
+    }
+
+    Fault m_fault;
+    int m_left;
+};
+
+class InterruptedSaveTest : public SaveTest, public testing::WithParamInterface<Fault> {
+protected:
+    using Folder = std::map<std::string, std::string>;
+    static constexpr int kGift = 500;
+
+    /// An old save with a gift in its journal, and a hero who has moved on since.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SaveTest::SetUp());
+        startIn(kTestFieldLevel);
+        hero().setMoney(1000);
+        ASSERT_TRUE(store().saveRMS(record::kGameData));
+        hero().addMoney(kGift, false);
+        store().journal.addMoney(kGift);
+        store().journal.addAEquipMent(hero().createAWeapon(5));
+        store().journal.addAGoods(*hero().addAGoods(3, 1), 1);
+        ASSERT_TRUE(store().saveRMS(record::kArenaGoods));
+        store().journal.addAGoods(*hero().addAGoods(4, 1), 1);
+        ASSERT_TRUE(store().saveRMS(record::kJournal));
+        hero().addMoney(7, false);
+        hero().changeEXP(5000);
+        hero().progress.hasFirstRewardSS = true;
+        m_old = folder();
+        m_journal = store().journal;
+    }
+
+    Folder folder() const
+    {
+        Folder files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.saveFolder)) {
+            if (entry.is_regular_file())
+                files[entry.path().filename()] = bytesOf(entry.path().filename().string());
+        }
+        return files;
+    }
+    void setFolder(const Folder& files)
+    {
+        for (const auto& [name, bytes] : folder())
+            std::filesystem::remove(pathOf(name));
+        for (const auto& [name, bytes] : files)
+            putBytes(name, bytes);
+    }
+    void rewind()
+    {
+        setFolder(m_old);
+        store().journal = m_journal;
+        driver().host().clearLog();
+    }
+    /// What a new process does first. The store keeps nothing about its files in memory.
+    static void readAfresh()
+    {
+        GameRecord::purgeGameRecord();
+        store().checkTeaching();
+    }
+
+    /// Hits each operation of the save in turn.
+    void interruptEverywhere(std::initializer_list<std::string_view> records)
+    {
+        rewind();
+        ASSERT_TRUE(store().saveRMS(records));
+        const Folder wanted = folder();
+        ASSERT_TRUE(wanted != m_old);
+        const int journalMoney = store().journal.money;
+        std::set<bool> outcomes;
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(fmt::format("{}, operation {}", *records.begin(), operation));
+            rewind();
+            std::optional<FaultyDisk> disk(std::in_place, GetParam(), operation);
+            const bool saved = store().saveRMS(records);
+            if (!disk->struck())
+                break;
+            outcomes.insert(saved);
+            EXPECT_EQ(store().journal.money, saved ? journalMoney : kGift);
+            EXPECT_EQ(logged("could not be saved"), !saved);
+            // Even while the disk refuses every change, a read sees one whole save.
+            for (const auto& [name, bytes] : saved ? wanted : m_old) {
+                if (name.ends_with(".yqdat")) {
+                    EXPECT_TRUE(container(save::readJSONRecord(name).value_or("")) == bytes) << name;
+                }
+            }
+            disk.reset();
+            readAfresh();
+            EXPECT_TRUE(folder() == (saved ? wanted : m_old));
+        }
+        EXPECT_EQ(outcomes.size(), 2u);
+    }
+
+    /// Leaves the folder as a full save does that is hit at this operation; false when it needs fewer.
+    bool hitFullSave(int operation, bool& saved)
+    {
+        rewind();
+        const FaultyDisk disk(GetParam(), operation);
+        saved = store().saveRMS(record::kGameData);
+        return disk.struck();
+    }
+
+    Folder m_old;
+    MessageInfo m_journal;
+};
+
+TEST_P(InterruptedSaveTest, LeavesExactlyTheOldSaveOrTheNewOne)
+{
+    interruptEverywhere({record::kGameData});
+    interruptEverywhere({record::kWallet, record::kTimeLimitedCounters});
+    interruptEverywhere({record::kArenaGoods});
+    interruptEverywhere({record::kNetObject});
+}
+
+TEST_P(InterruptedSaveTest, DoesNotLeakIntoTheNextSave)
+{
+    bool saved = false;
+    for (int operation = 0; hitFullSave(operation, saved); ++operation) {
+        ASSERT_TRUE(store().saveRMS({record::kJournal, record::kNetObject}));
+        readAfresh();
+        store().readRMS(record::kGameData);
+        store().readRMS(record::kJournal);
+        EXPECT_EQ(store().heroInfos(0).money + store().journal.money, saved ? 1507 : 1500) << operation;
+    }
+}
+
+TEST_P(InterruptedSaveTest, ARestartedPlayerHasNothingLostAndNothingDoubled)
+{
+    const std::size_t pieces = hero().inventory.size();
+    // The two folders on either side of the deciding operation.
+    Folder justBefore;
+    bool saved = false;
+    for (int operation = 0; hitFullSave(operation, saved) && !saved; ++operation)
+        justBefore = folder();
+    for (const auto& [files, money] : {std::pair{justBefore, 1500}, {folder(), 1507}}) {
+        setFolder(files);
+        reboot();
+        resume();
+        EXPECT_EQ(hero().getMoney(), money);
+        EXPECT_EQ(hero().level > 1, money == 1507);
+        EXPECT_EQ(hero().inventory.size(), pieces);
+        for (int goods : {3, 4})
+            EXPECT_EQ(hero().goodsTable[goods]->getCount(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InterruptedSaveTest, testing::Values(Fault::Crash, Fault::FailedWrite),
+                         [](const auto& test) { return test.param == Fault::Crash ? "Crash" : "FailedWrite"; });
+
+} // namespace
+} // namespace game
