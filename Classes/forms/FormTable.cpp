@@ -11,6 +11,7 @@
 #include "forms/front/frmLoading.h"
 #include "forms/front/frmMainMenu.h"
 #include "forms/hud/frmShelter.h"
+#include "forms/menu/frmAttribeMain.h"
 #include "forms/overlay/frmPromptTips.h"
 
 namespace game {
@@ -26,6 +27,7 @@ constexpr FormClass kFormClasses[] = {
     {FormId::MainMenu, frmBase::create<frmMainMenu>},
     {FormId::Loading, frmBase::create<frmLoading>},
     {FormId::Hud, frmBase::create<frmShelter>},
+    {FormId::HeroMenu, frmBase::create<frmAttribeMain>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

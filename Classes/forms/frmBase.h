@@ -108,7 +108,7 @@ public:
     /// `origin` is the place on the screen from which it opens.
     void EnterEquipDisplayWithAction(Weapon* weapon, Point origin, float scale);
     void DismissWeaponDisplayAttribe();
-    void EquipDisplayAttribeFinished(FormResult result);
+    virtual void EquipDisplayAttribeFinished(FormResult result);
 
 protected:
     static constexpr std::string_view kOpening = "Animation0";

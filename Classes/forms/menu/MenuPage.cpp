@@ -1,0 +1,38 @@
+#include "forms/menu/MenuPage.h"
+
+#include "forms/frmStencil.h"
+
+namespace game {
+
+void MenuPage::playOpening(int number)
+{
+    m_menu.playAnimation(m_layout, fmt::format("Animation{}", number), &frmAttribeMain::EnterFormActionFinished);
+}
+
+void MenuPage::playAnimations(std::initializer_list<int> numbers)
+{
+    for (const int number : numbers)
+        m_menu.playAnimation(m_layout, fmt::format("Animation{}", number));
+}
+
+ui::Widget* MenuPage::dialog(Layout layout)
+{
+    return frmStencil::sharedFrmStencil().getForm(layout);
+}
+
+void MenuPage::showDialog(Layout layout, Point position)
+{
+    ui::Widget* root = dialog(layout);
+    root->setPosition(position);
+    root->setVisible(true);
+    root->setEnabled(true);
+}
+
+void MenuPage::hideDialog(Layout layout)
+{
+    ui::Widget* root = dialog(layout);
+    root->setVisible(false);
+    root->setEnabled(false);
+}
+
+} // namespace game
