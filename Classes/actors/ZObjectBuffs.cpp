@@ -224,7 +224,8 @@ void ZObject::updateSpecialBuff()
 
 void ZObject::initDefaultBuff(int packed)
 {
-    if (BuffBase* buff = BuffSystem::produceBuff(BuffId{packed / kPackedIdUnit}, packed % kPackedIdUnit / kPackedLevelUnit))
+    if (BuffBase* buff =
+            BuffSystem::produceBuff(BuffId{packed / kPackedIdUnit}, packed % kPackedIdUnit / kPackedLevelUnit))
         carriedBuffs.emplace_back(buff->addExtraProbability(packed % kPackedLevelUnit));
 }
 

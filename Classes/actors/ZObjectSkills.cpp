@@ -144,7 +144,8 @@ void ZObject::removeAllAuxiliarySkill()
 
 void ZObject::cleanAuxiliarySkillParticle(const Skill& skill)
 {
-    endParticlesIf(auxiliaryParticles, [&](const ZParticle& particle) { return particle.auxiliarySkillId == skill.id; });
+    endParticlesIf(auxiliaryParticles,
+                   [&](const ZParticle& particle) { return particle.auxiliarySkillId == skill.id; });
 }
 
 void ZObject::sublimeSkillPoint()

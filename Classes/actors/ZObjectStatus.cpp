@@ -67,7 +67,8 @@ std::optional<TimedEffect> furyEffectOf(int row)
 
 void centreOnView(LayerColor& veil)
 {
-    veil.setPosition(static_cast<float>(world().cameraX) - kScreenCentre.x, static_cast<float>(world().cameraY) - kScreenCentre.y);
+    veil.setPosition(static_cast<float>(world().cameraX) - kScreenCentre.x,
+                     static_cast<float>(world().cameraY) - kScreenCentre.y);
 }
 
 void refuseFury(const ZObject& actor, const GbkText& reason)

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/SilentAudioDevice.h"
 
+#include <utility>
+
 namespace platform {
 
 class Renderer;

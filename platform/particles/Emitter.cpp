@@ -19,14 +19,20 @@ float itemOf(const Plist& array, size_t index, float fallback = 0)
     return index < array.items().size() ? array.items()[index].number(fallback) : fallback;
 }
 
-Emitter::Range rangeOf(const Plist& array) { return {itemOf(array, 0), itemOf(array, 1)}; }
+Emitter::Range rangeOf(const Plist& array)
+{
+    return {itemOf(array, 0), itemOf(array, 1)};
+}
 
 Emitter::Tint tintOf(const Plist& array)
 {
     return {itemOf(array, 0, 1), itemOf(array, 1, 1), itemOf(array, 2, 1), itemOf(array, 3, 1)};
 }
 
-float pick(Emitter::Range range) { return std::lerp(range.low, range.high, chance::cosmetic()); }
+float pick(Emitter::Range range)
+{
+    return std::lerp(range.low, range.high, chance::cosmetic());
+}
 
 /// Turns anticlockwise.
 Point turned(Point vector, float degrees)

@@ -19,12 +19,18 @@ float eased(Easing easing, float t)
 {
     const float left = 1 - t;
     switch (easing) {
-    case Easing::Linear: return t;
-    case Easing::In: return t * t;
-    case Easing::Out: return 1 - left * left;
-    case Easing::Smooth: return t * t * (3 - 2 * t);
-    case Easing::Back: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-    case Easing::Step: break;
+    case Easing::Linear:
+        return t;
+    case Easing::In:
+        return t * t;
+    case Easing::Out:
+        return 1 - left * left;
+    case Easing::Smooth:
+        return t * t * (3 - 2 * t);
+    case Easing::Back:
+        return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
+    case Easing::Step:
+        break;
     }
     return 0;
 }
@@ -46,16 +52,26 @@ void apply(Widget& widget, Property property, float value)
     const auto byte = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
     const Color color = widget.color();
     switch (property) {
-    case Property::X: return widget.setPositionX(value);
-    case Property::Y: return widget.setPositionY(value);
-    case Property::ScaleX: return widget.setScaleX(value);
-    case Property::ScaleY: return widget.setScaleY(value);
-    case Property::Rotation: return widget.setRotation(value);
-    case Property::Opacity: return widget.setOpacity(byte);
-    case Property::Red: return widget.setColor({byte, color.g, color.b});
-    case Property::Green: return widget.setColor({color.r, byte, color.b});
-    case Property::Blue: return widget.setColor({color.r, color.g, byte});
-    case Property::Visible: return widget.setVisible(value != 0);
+    case Property::X:
+        return widget.setPositionX(value);
+    case Property::Y:
+        return widget.setPositionY(value);
+    case Property::ScaleX:
+        return widget.setScaleX(value);
+    case Property::ScaleY:
+        return widget.setScaleY(value);
+    case Property::Rotation:
+        return widget.setRotation(value);
+    case Property::Opacity:
+        return widget.setOpacity(byte);
+    case Property::Red:
+        return widget.setColor({byte, color.g, color.b});
+    case Property::Green:
+        return widget.setColor({color.r, byte, color.b});
+    case Property::Blue:
+        return widget.setColor({color.r, color.g, byte});
+    case Property::Visible:
+        return widget.setVisible(value != 0);
     }
 }
 
@@ -98,7 +114,8 @@ void Animations::play(std::string_view layout, std::string_view name)
     start(layout, name);
 }
 
-void Animations::play(std::string_view layout, std::string_view name, const Lifetime& owner, std::function<void()> onEnd)
+void Animations::play(std::string_view layout, std::string_view name, const Lifetime& owner,
+                      std::function<void()> onEnd)
 {
     Run& run = start(layout, name);
     if (onEnd)

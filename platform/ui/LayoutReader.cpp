@@ -194,9 +194,9 @@ Animation readAnimation(JsonView source, const std::vector<Widget*>& widgets)
         auto keys = readKeys(track["keys"]);
         if (index < 0 || index >= std::ssize(widgets) || keys.empty())
             continue;
-        const auto property = toEnum<Animation::Property>(
-            track["property"],
-            {"x", "y", "scale_x", "scale_y", "rotation", "opacity", "red", "green", "blue", "visible"});
+        const auto property =
+            toEnum<Animation::Property>(track["property"], {"x", "y", "scale_x", "scale_y", "rotation", "opacity",
+                                                            "red", "green", "blue", "visible"});
         animation.tracks.push_back({widgets[index], property, std::move(keys)});
     }
     return animation;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "actors/buffs/BuffSystem.h"
 #include "actors/hero/ZHero.h"
 #include "actors/particles/MParticles.h"

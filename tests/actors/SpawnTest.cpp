@@ -47,7 +47,8 @@ TEST_F(Spawns, AProjectileHitsAsItsEmitterSays)
     const struct {
         bool pierces, multiHit, boxed;
         int nearHits, farHits;
-    } cases[] = {{false, false, true, 1, 0}, {true, false, true, 1, 1}, {true, true, true, 5, 5}, {true, true, false, 0, 0}};
+    } cases[] = {
+        {false, false, true, 1, 0}, {true, false, true, 1, 1}, {true, true, true, 5, 5}, {true, true, false, 0, 0}};
     ZObject& hero = addActor(ClassId::Hero, 0, kHero0Row);
     ZObject& near = addActor(ClassId::Enemy30, 200);
     ZObject& far = addActor(ClassId::Enemy30, 400);
@@ -187,9 +188,12 @@ TEST_F(Spawns, AKeyFrameFiresItsOwnParticleOrTheSkills)
         std::optional<int> skillRepeats;
         int fired, intervals;
     } cases[] = {
-        {ClassId::Enemy30, kArrow, {}, 1, 0},           {ClassId::Minion, kArrow, {}, 0, 0},
-        {ClassId::Enemy30, kSkillParticleKey, {}, 0, 0}, {ClassId::Enemy30, kSkillParticleKey, 0, 1, 0},
-        {ClassId::Enemy30, kSkillParticleKey, 3, 0, 1},  {ClassId::Enemy30, kArrow, 3, 1, 0},
+        {ClassId::Enemy30, kArrow, {}, 1, 0},
+        {ClassId::Minion, kArrow, {}, 0, 0},
+        {ClassId::Enemy30, kSkillParticleKey, {}, 0, 0},
+        {ClassId::Enemy30, kSkillParticleKey, 0, 1, 0},
+        {ClassId::Enemy30, kSkillParticleKey, 3, 0, 1},
+        {ClassId::Enemy30, kArrow, 3, 1, 0},
     };
     for (const auto& expected : cases) {
         ZObject& actor = addActor(expected.classId);

@@ -30,7 +30,8 @@ TEST(EffectCompiler, RefusesWhatWouldMisbehaveInPlay)
         const std::filesystem::path root = folder.path();
         writeFile(root / "src/effects/test.yaml", source);
         std::filesystem::copy(ZORAD_CONTENT_DIR "/particles", root / "src/particles");
-        const auto result = build({.sources = root / "src", .assets = root / "assets"}, {{"effects", planEffects, "test"}});
+        const auto result =
+            build({.sources = root / "src", .assets = root / "assets"}, {{"effects", planEffects, "test"}});
         EXPECT_THAT(result.errors, testing::Contains(testing::HasSubstr(complaint))) << source;
     }
 }

@@ -64,12 +64,18 @@ rows:
 TEST_F(TableCompiler, NamesThePlaceOfEachFault)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"[{a: 1, typo: 2}]", "no such column"},   {"[{b: x}]", "needs a value for 'a'"},
-        {"[{a: 1, b: 龍}]", "GB2312"},             {"[{a: nobody}]", "nobody"},
-        {"[{a: 30000000}]", "too large"},          {"[{a: = row - 1}]", "gives -1"},
-        {"[{a: = 1 / row}]", "no finite value"},   {"[{a: = 2 * rwo}]", "'rwo' is not known"},
-        {"[{a: = (1 + 2}]", "expected ')'"},       {"[{a: 1, c: [1, 2, 3]}]", "0 to 2 items"},
-        {"[{a: 1}, {at: 0..1, a: 1}]", "already"}, {"[]", "only 0 rows"},
+        {"[{a: 1, typo: 2}]", "no such column"},
+        {"[{b: x}]", "needs a value for 'a'"},
+        {"[{a: 1, b: 龍}]", "GB2312"},
+        {"[{a: nobody}]", "nobody"},
+        {"[{a: 30000000}]", "too large"},
+        {"[{a: = row - 1}]", "gives -1"},
+        {"[{a: = 1 / row}]", "no finite value"},
+        {"[{a: = 2 * rwo}]", "'rwo' is not known"},
+        {"[{a: = (1 + 2}]", "expected ')'"},
+        {"[{a: 1, c: [1, 2, 3]}]", "0 to 2 items"},
+        {"[{a: 1}, {at: 0..1, a: 1}]", "already"},
+        {"[]", "only 0 rows"},
     };
     for (const auto& [rows, problem] : cases) {
         source("tables/t.yaml", fmt::format("{{file: t.bin, minRows: 1, rows: {}, columns: {{a: {{of: goods, min: 0}}, "
@@ -81,9 +87,12 @@ TEST_F(TableCompiler, NamesThePlaceOfEachFault)
 
 TEST(TableFormula, FollowsTheUsualPrecedence)
 {
-    const std::pair<const char*, double> cases[] = {
-        {"= 1 + 2 * n ^ 2", 19}, {"=10-4-3", 3}, {"= -2 ^ 2", -4}, {"= (n + 4) % 4 / 2", 1.5},
-        {"= floor(7 / 2) + round(0.5)", 4}, {"= min(n, 2) * max(n, 2 + 3) ", 10}};
+    const std::pair<const char*, double> cases[] = {{"= 1 + 2 * n ^ 2", 19},
+                                                    {"=10-4-3", 3},
+                                                    {"= -2 ^ 2", -4},
+                                                    {"= (n + 4) % 4 / 2", 1.5},
+                                                    {"= floor(7 / 2) + round(0.5)", 4},
+                                                    {"= min(n, 2) * max(n, 2 + 3) ", 10}};
     for (const auto& [formula, value] : cases)
         EXPECT_EQ(content::evaluate(content::Yaml().withText(formula), {{"n", 3}}), value) << formula;
 }
@@ -123,20 +132,20 @@ TEST_F(TableCompiler, TheShippedColumnsMatchTheGamesReaders)
 
     RewardManager& t = tables();
     GlobalData data;
-    ASSERT_TRUE(t.loadMatrixLib() && t.loadConvenienceLib() &&
-                t.loadSacrificeEquipMentsList() && t.loadTowerSetList() && t.loadRewardIPhone6List() &&
-                t.loadTowerSweepList() && t.loadCompeteSweepList() && t.loadMonsterGroupList() &&
-                t.loadMonsterBoList() && t.loadAwardChapterList() && t.loadChouJiangGroupList() &&
-                t.loadChouJiangSettingList() && t.loadUnlockImgList() && data.loadDefaultDuplicate())
+    ASSERT_TRUE(t.loadMatrixLib() && t.loadConvenienceLib() && t.loadSacrificeEquipMentsList() &&
+                t.loadTowerSetList() && t.loadRewardIPhone6List() && t.loadTowerSweepList() &&
+                t.loadCompeteSweepList() && t.loadMonsterGroupList() && t.loadMonsterBoList() &&
+                t.loadAwardChapterList() && t.loadChouJiangGroupList() && t.loadChouJiangSettingList() &&
+                t.loadUnlockImgList() && data.loadDefaultDuplicate())
         << takeFailure();
-    EXPECT_THAT((std::array{t.matrices[1]->degreesPerTick,
-                            t.speeches[1]->displayMilliseconds / 10, t.sacrificeOffers[1]->offerCount,
-                            t.towerSets[1]->firstClearDiamonds, t.eventRewards[1]->prizes.at(0).id,
-                            t.towerSweeps[1]->dropSlots[1].rolls, t.competeSweeps[1]->dropSlots[1].chancePercent,
-                            t.monsterGroups[1]->rank2.percent, t.monsterWaves[1]->restTicks / kTicksPerSecond,
-                            t.chapterAwards[1]->days, t.lotteryWheels[1]->stopWeights[4], t.lotteryPrizes[1]->amount,
-                            data.duplicates[1]->hardStars}),
-                testing::Each(7));
+    EXPECT_THAT(
+        (std::array{t.matrices[1]->degreesPerTick, t.speeches[1]->displayMilliseconds / 10,
+                    t.sacrificeOffers[1]->offerCount, t.towerSets[1]->firstClearDiamonds,
+                    t.eventRewards[1]->prizes.at(0).id, t.towerSweeps[1]->dropSlots[1].rolls,
+                    t.competeSweeps[1]->dropSlots[1].chancePercent, t.monsterGroups[1]->rank2.percent,
+                    t.monsterWaves[1]->restTicks / kTicksPerSecond, t.chapterAwards[1]->days,
+                    t.lotteryWheels[1]->stopWeights[4], t.lotteryPrizes[1]->amount, data.duplicates[1]->hardStars}),
+        testing::Each(7));
     EXPECT_EQ(t.unlockImages[1]->nameImage, "b");
     EXPECT_THAT(data.duplicates[1]->unlockEquipment, ElementsAre(ElementsAre(3, 5), ElementsAre(4, 5)));
 }
@@ -152,7 +161,9 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
     ASSERT_TRUE(t.load()) << takeFailure();
 
     constexpr std::size_t kNicknameBytes = 8;
-    const auto longest = [](const std::vector<GbkText>& names) { return std::ranges::max(names, {}, &GbkText::size).size(); };
+    const auto longest = [](const std::vector<GbkText>& names) {
+        return std::ranges::max(names, {}, &GbkText::size).size();
+    };
     EXPECT_LE(longest(t.familyNames) + std::max(longest(t.maleNames), longest(t.femaleNames)), kNicknameBytes);
     EXPECT_LE(t.pkKValues.at(0)->lowScore, 0);
     for (std::size_t row = 1; row < t.pkKValues.size(); ++row)

@@ -68,10 +68,10 @@ TEST_F(DataFiles, TowerFloorsKeepTheFilesOrder)
     put("data/Duanzuipeizhi.bin", file.bytes);
     ASSERT_TRUE(tables().loadTowerSetList());
     const TowerSet& t = *tables().towerSets.at(0);
-    EXPECT_THAT((std::array{t.dungeonId, t.bossPortrait, t.dailyExperience, t.dailyTowerValue, t.dailyMoney,
-                            t.dailyDiamonds, t.floorLook, t.boxLook, t.namePicture, t.firstClearMoney,
-                            t.firstClearDiamonds}),
-                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12));
+    EXPECT_THAT(
+        (std::array{t.dungeonId, t.bossPortrait, t.dailyExperience, t.dailyTowerValue, t.dailyMoney, t.dailyDiamonds,
+                    t.floorLook, t.boxLook, t.namePicture, t.firstClearMoney, t.firstClearDiamonds}),
+        ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12));
     EXPECT_THAT(t.dailyItems, ElementsAre(Prize{kGoods, 20, 2}));
     EXPECT_TRUE(t.hasBox && !t.bossFloor);
 }
@@ -191,7 +191,8 @@ TEST_F(DataFiles, TheShippedGlobalFilesLoad)
 
     const std::vector<int> random = DataInputStream::openFile("data/random.bin")->readInts(10000);
     const std::set<int> values(random.begin(), random.end());
-    EXPECT_THAT((std::array<int, 3>{int(values.size()), *values.begin(), *values.rbegin()}), ElementsAre(10000, 0, 9999));
+    EXPECT_THAT((std::array<int, 3>{int(values.size()), *values.begin(), *values.rbegin()}),
+                ElementsAre(10000, 0, 9999));
 }
 
 } // namespace

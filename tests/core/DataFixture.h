@@ -71,7 +71,8 @@ protected:
         return message;
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("zorad-data-{}", getpid());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("zorad-data-{}", getpid());
     std::vector<std::string> errors;
 
 private:

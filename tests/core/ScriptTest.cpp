@@ -187,11 +187,12 @@ TEST_F(ScriptTest, SpecialVariablesTakeOnlyWhatTheirOrderKeeps)
     struct Case {
         int variable, operation, value, after;
     };
-    constexpr Case kCases[] = {
-        {kMark, 0, 5, 5},    {kMark, 1, 3, 8},  {kMark, 7, 3, 8},  {113, 1, 2510, 100}, {153, 0, 1, 1001},
-        {162, 0, 9, 0},      {133, 0, 1, 0},    {106, 1, 1, 1},    {106, 1, 0, 0},      {121, 0, 100, 100},
-        {115, 0, 99999, 0}, // No such dungeon, so the write is undone.
-    };
+    constexpr Case kCases[] =
+        {
+            {kMark, 0, 5, 5},  {kMark, 1, 3, 8},   {kMark, 7, 3, 8},   {113, 1, 2510, 100},
+            {153, 0, 1, 1001}, {162, 0, 9, 0},     {133, 0, 1, 0},     {106, 1, 1, 1},
+            {106, 1, 0, 0},    {121, 0, 100, 100}, {115, 0, 99999, 0}, // No such dungeon, so the write is undone.
+        };
     world().curDuplicateMode = DungeonMode::Epic;
     for (const Case& c : kCases) {
         runner().simulateNormalScript(set(c.variable, c.value, ScriptOperation{c.operation}));

@@ -91,9 +91,14 @@ TEST_F(Streams, WriteOnClosingAndTellWhenThatFails)
 
 TEST(Base64, MatchesTheVectorsOfRfc4648AndStopsAtForeignCharacters)
 {
-    const std::pair<std::string, std::string> vectors[] = {
-        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\0"s, "+/8A"}};
+    const std::pair<std::string, std::string> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"},
+                                                           {"\xFB\xFF\0"s, "+/8A"}};
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(EnCodingData(bytes), text);
         EXPECT_EQ(ParseData(text), bytes);

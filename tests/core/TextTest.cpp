@@ -27,7 +27,7 @@ TEST_F(TextTest, ADialogIsPagedWithoutLosingOrRepeatingAnything)
     const auto dialog = makeRef<CommonDialog>();
     dialog->init("没有人说话");
     EXPECT_EQ(dialog->speaker(), CommonDialog::kNoSpeaker);
-    dialog->init("[/p=12]暮光[c=4]即将[/c]熄灭，ab快去找女神艾露恩吧");
+    dialog->init("[/p=12]暮光[c=4]即将[/c]熄灭，ab快去找女神奥瑟莉娅吧");
     EXPECT_EQ(dialog->speaker(), 12);
 
     const auto label = makeRef<ui::Label>();
@@ -38,7 +38,7 @@ TEST_F(TextTest, ADialogIsPagedWithoutLosingOrRepeatingAnything)
         dialog->updateStartIndex(texts.drawTTFLabelWithSignature(*label, dialog->pageText()));
         read += label->text();
     }
-    EXPECT_EQ(read, "暮光即将熄灭，ab快去找女神艾露恩吧");
+    EXPECT_EQ(read, "暮光即将熄灭，ab快去找女神奥瑟莉娅吧");
     EXPECT_GT(pages, 2);
 }
 

@@ -57,8 +57,10 @@ TEST_F(Tools, RectanglesIncludeTheirEdges)
     const std::vector square{0, 0, 10, 10};
     EXPECT_TRUE(ZTools::isPointInRect(10, 10, square));
     EXPECT_FALSE(ZTools::isPointInRect(10.5f, 10, square));
-    const std::pair<std::vector<int>, bool> cases[] = {{{10, 10, 5, 5}, true}, {{11, 0, 5, 5}, false},
-                                                       {{0, 11, 5, 5}, false}, {{2, 2, 0, 5}, false},
+    const std::pair<std::vector<int>, bool> cases[] = {{{10, 10, 5, 5}, true},
+                                                       {{11, 0, 5, 5}, false},
+                                                       {{0, 11, 5, 5}, false},
+                                                       {{2, 2, 0, 5}, false},
                                                        {{2, 2, 5}, false}};
     for (const auto& [other, meets] : cases) {
         EXPECT_EQ(ZTools::isRectIntersect(square, other), meets);

@@ -1,12 +1,13 @@
 #include "core/io/DataInputStream.h"
 #include "core/world/GameTrailer.h"
-#include "platform/base/Failure.h"
 #include "platform/scene/Layer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 using WorldTest = FieldTest;
 
@@ -22,30 +23,36 @@ TEST(Boot, TakesAHundredTicksAndOpensTheMainMenu)
     EXPECT_EQ(driver.host().errors(), std::vector<std::string>());
 }
 
+/// Fills `folder` with links to the assets, but for one file that is left out or cut in half.
+void linkAssetsAndBreak(const fs::path& folder, const fs::path& broken, bool missing)
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ZORAD_ASSET_DIR)) {
+        const fs::path name = entry.path().lexically_relative(ZORAD_ASSET_DIR);
+        if (entry.is_directory()) {
+            fs::create_directory(folder / name);
+        } else if (name != broken) {
+            fs::create_symlink(entry, folder / name);
+        } else if (!missing) {
+            fs::copy_file(entry, folder / name);
+            fs::resize_file(folder / name, entry.file_size() / 2);
+        }
+    }
+}
+
 TEST(BadAssets, EndTheBootOrTheLoadWithTheirName)
 {
-    namespace fs = std::filesystem;
     for (const std::string name :
          {"config.bin", "gameData.bin", "XAction.bin", "data/Duplicate.bin", "data/MapName.bin",
           "bullets/Particle_Test.bin", "data/Skill_Combo.bin", "sceneInfo/0.bin"}) {
         for (const bool missing : {true, false}) {
             const platform::TemporaryFolder assets;
-            fs::copy(ZORAD_ASSET_DIR, assets.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
-            const fs::path broken = fs::path(assets.path()) / name;
-            const fs::path whole = fs::read_symlink(broken);
-            fs::remove(broken);
-            if (!missing) {
-                fs::copy_file(whole, broken);
-                fs::resize_file(broken, fs::file_size(whole) / 2);
-            }
-
+            linkAssetsAndBreak(assets.path(), name, missing);
             drive::Driver driver({.assetFolder = assets.path(), .printedLevel = std::nullopt});
             if (driver.untilForm(toInt(FormId::MainMenu))) {
-                world().Enter2GameModeNormal(0);
+                world().intoGameLoad(kTownLevel, LoadMode::NewGame);
                 EXPECT_FALSE(driver.untilLevel(kTownLevel)) << name;
             }
-            EXPECT_NE(platform::failure().value_or("").find(name), std::string::npos)
-                << name << ": " << driver.problem();
+            EXPECT_NE(driver.problem().find(name), std::string::npos) << name << ": " << driver.problem();
         }
     }
 }

@@ -45,9 +45,20 @@ TEST_F(HudLayoutTest, BattleControlsLieUnderTheirGuideSteps)
 {
     m_group->find("PNL_SMALLICON")->setEnabled(false);
     reveal({"BTN_BUFF_H0", "BTN_BUFF_H1", "BTN_NPC_TALK"});
-    expectGuided({{1, "Button_ATK"}, {7, "BTN_BAOQI"}, {8, "Button_Skill3"}, {9, "Button_Skill2"}, {27, "Button_Skill1"},
-                  {28, "Button_Skill1"}, {29, "Button_Skill1"}, {30, "Button_Skill1"}, {39, "BTN_BUFF_H0"}, {57, "BTN_ADD_HP"}, {61, "BTN_ADD_HP"},
-                  {60, "BTN_ADD_DISTORTION"}, {63, "BTN_ADD_DISTORTION"}, {62, "BTN_ADD_AB"}});
+    expectGuided({{1, "Button_ATK"},
+                  {7, "BTN_BAOQI"},
+                  {8, "Button_Skill3"},
+                  {9, "Button_Skill2"},
+                  {27, "Button_Skill1"},
+                  {28, "Button_Skill1"},
+                  {29, "Button_Skill1"},
+                  {30, "Button_Skill1"},
+                  {39, "BTN_BUFF_H0"},
+                  {57, "BTN_ADD_HP"},
+                  {61, "BTN_ADD_HP"},
+                  {60, "BTN_ADD_DISTORTION"},
+                  {63, "BTN_ADD_DISTORTION"},
+                  {62, "BTN_ADD_AB"}});
 }
 
 TEST_F(HudLayoutTest, TownButtonsLieUnderTheirGuideSteps)
@@ -56,14 +67,22 @@ TEST_F(HudLayoutTest, TownButtonsLieUnderTheirGuideSteps)
     m_group->widgets()[2]->setEnabled(false);
     reveal({"BTN_COMMON_DUP", "BTN_COMPETE_DUP", "BTN_TOWER_DUP", "BTN_GROUND_DUP", "BTN_ACT_DUP", "BTN_MISSION_TRACE",
             "BTN_ASSISTANT", "BTN_CHAPTER_REWARD"});
-    expectGuided({{2, "BTN_ENTER_UI"}, {41, "BTN_ENTER_UI"}, {26, "BTN_SACRIFICE"}, {46, "BTN_MISSION_TRACE"}, {48, "BTN_PK"},
-                  {53, "BTN_COMPETE_DUP"}, {54, "BTN_TOWER_DUP"}, {65, "BTN_GROUND_DUP"}, {72, "BTN_FRIENDS_SYSTEM"}});
+    expectGuided({{2, "BTN_ENTER_UI"},
+                  {41, "BTN_ENTER_UI"},
+                  {26, "BTN_SACRIFICE"},
+                  {46, "BTN_MISSION_TRACE"},
+                  {48, "BTN_PK"},
+                  {53, "BTN_COMPETE_DUP"},
+                  {54, "BTN_TOWER_DUP"},
+                  {65, "BTN_GROUND_DUP"},
+                  {72, "BTN_FRIENDS_SYSTEM"}});
 }
 
 TEST_F(HudLayoutTest, AnimationsThatTheCodeWaitsForEnd)
 {
-    const std::pair<const char*, int> awaited[] = {{"Shelter", 0},  {"Shelter", 13},   {"Shelter", 14},  {"Shelter", 31},
-                                                   {"Shelter", 40}, {"GOODS_HPMP", 2}, {"GOODS_HPMP", 4}};
+    const std::pair<const char*, int> awaited[] = {{"Shelter", 0},   {"Shelter", 13}, {"Shelter", 14},
+                                                   {"Shelter", 31},  {"Shelter", 40}, {"GOODS_HPMP", 2},
+                                                   {"GOODS_HPMP", 4}};
     for (const auto& [layout, number] : awaited) {
         const ui::Animation* animation = ui::Animations::shared().find(fmt::format("YQgameUI_{}.ExportJson", layout),
                                                                        fmt::format("Animation{}", number));

@@ -60,7 +60,7 @@ protected:
 RefPtr<ConveniceDialog> speech(const GbkText& text, int portrait = 0)
 {
     ConveniceData row;
-    row.speaker = "芬恩"_gbk;
+    row.speaker = "豪尔赫"_gbk;
     row.speech = text;
     row.portrait = portrait;
     auto dialog = makeRef<ConveniceDialog>(row);
@@ -117,7 +117,7 @@ TEST_F(OverlayTest, ASpeechWaitsUntilThePreviousHasClosed)
     host.step(20);
     overlay->closeConvenienceDialog();
     EXPECT_FALSE(overlay->showConvenienceDialog(*speech("回来！"_gbk)));
-    EXPECT_THAT(host.drawnTexts(), ElementsAre("芬恩", "站住！"));
+    EXPECT_THAT(host.drawnTexts(), ElementsAre("豪尔赫", "站住！"));
     host.step(20);
 
     overlay->closeConvenienceDialog(); // As a level load does, with none open.

@@ -7,7 +7,8 @@ namespace {
 
 TEST(JsonTest, WrongTypesReadAsMissing)
 {
-    const JsonDocument json(R"({"z":7,"text":"8","big":3000000000,"half":0.5,"yes":true,"list":[1,{"a":2}],"nil":null})");
+    const JsonDocument json(
+        R"({"z":7,"text":"8","big":3000000000,"half":0.5,"yes":true,"list":[1,{"a":2}],"nil":null})");
     EXPECT_EQ(json["z"].asInt(), 7);
     EXPECT_EQ(json["z"].asDouble(), 7);
     EXPECT_EQ(json["big"].asInt64(), 3'000'000'000);

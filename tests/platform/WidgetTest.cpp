@@ -22,7 +22,8 @@ protected:
         T* widget = makeParked<T>();
         widget->setName(name);
         widget->setContentSize(place.size());
-        widget->setPosition(place.origin() + Point(place.width * widget->anchor().x, place.height * widget->anchor().y));
+        widget->setPosition(place.origin() +
+                            Point(place.width * widget->anchor().x, place.height * widget->anchor().y));
         widget->onTouch([this](Widget& touched, TouchPhase phase) {
             constexpr const char* kPhases[] = {" began", " moved", " ended", " cancelled"};
             events.push_back(touched.name() + kPhases[static_cast<int>(phase)]);

@@ -58,7 +58,10 @@ public:
     }
 
     /// The exit code; negative for an end by a signal, or none at all.
-    int wait() { return eventually([this] { return hasEnded(); }) ? *m_exitCode : kNeverEnded; }
+    int wait()
+    {
+        return eventually([this] { return hasEnded(); }) ? *m_exitCode : kNeverEnded;
+    }
     /// Asks it to end, and waits.
     int stop()
     {

@@ -70,7 +70,8 @@ bool BuffBase::checkImmune(ZObject& holder) const
 
 int BuffBase::getOffsetPositionY(const ZObject& holder, const BuffItems& items)
 {
-    const int height = isOneOf(holder.row(), kHero0Row, kHero1Row) ? kHeroHeights[holder.row()] : holder.collisionBox.height;
+    const int height =
+        isOneOf(holder.row(), kHero0Row, kHero1Row) ? kHeroHeights[holder.row()] : holder.collisionBox.height;
     switch (items.anchor) {
     case BuffAnchor::Middle:
         return -height / 2;

@@ -10,21 +10,42 @@ namespace {
 using enum Attribute;
 using Status = ZObject::Status;
 
-constexpr BuffBase::Chance perLevel(int chance) { return {.percent = chance}; }
+constexpr BuffBase::Chance perLevel(int chance)
+{
+    return {.percent = chance};
+}
 
-constexpr BuffBase::Chance fixedChance(int chance) { return {.percent = chance, .fixed = true}; }
+constexpr BuffBase::Chance fixedChance(int chance)
+{
+    return {.percent = chance, .fixed = true};
+}
 
 constexpr BuffBase::Chance kAlways = fixedChance(ZTools::kPercent);
 
-constexpr BuffBase::Duration ticksPerLevel(int ticks) { return {.ticks = ticks, .byLevel = true}; }
+constexpr BuffBase::Duration ticksPerLevel(int ticks)
+{
+    return {.ticks = ticks, .byLevel = true};
+}
 
-constexpr BuffBase::Rules adds(BuffBase::Duration duration, BuffBase::Chance chance) { return {duration, chance, BuffBase::Mode::Add}; }
+constexpr BuffBase::Rules adds(BuffBase::Duration duration, BuffBase::Chance chance)
+{
+    return {duration, chance, BuffBase::Mode::Add};
+}
 
-constexpr BuffBase::Rules subtracts(BuffBase::Duration duration, BuffBase::Chance chance) { return {duration, chance, BuffBase::Mode::Subtract}; }
+constexpr BuffBase::Rules subtracts(BuffBase::Duration duration, BuffBase::Chance chance)
+{
+    return {duration, chance, BuffBase::Mode::Subtract};
+}
 
-constexpr BuffAffectAttribe::Change points(Attribute attribute, int amount) { return {attribute, amount, std::nullopt}; }
+constexpr BuffAffectAttribe::Change points(Attribute attribute, int amount)
+{
+    return {attribute, amount, std::nullopt};
+}
 
-constexpr BuffAffectAttribe::Change percent(Attribute attribute, int amount) { return {attribute, amount, attribute}; }
+constexpr BuffAffectAttribe::Change percent(Attribute attribute, int amount)
+{
+    return {attribute, amount, attribute};
+}
 
 void heal(ZObject& holder, int amount)
 {
@@ -75,12 +96,22 @@ struct Tiger : BuffAffectAttribe {
 };
 
 struct Providence : BuffAffectAttribe {
-    Providence() : BuffAffectAttribe(adds({400}, perLevel(2)), {points(PhysicalAttack, 20), points(ZoradAttack, 20), points(PhysicalDefence, 20), points(ZoradDefence, 20)}) {}
+    Providence()
+        : BuffAffectAttribe(adds({400}, perLevel(2)), {points(PhysicalAttack, 20), points(ZoradAttack, 20),
+                                                       points(PhysicalDefence, 20), points(ZoradDefence, 20)})
+    {
+    }
 };
 
 // Zorad attack and physical defence grow by each other's base value.
 struct ProvidenceEX : BuffAffectAttribe {
-    ProvidenceEX() : BuffAffectAttribe(adds({400}, perLevel(2)), {percent(PhysicalAttack, 20), {ZoradAttack, 20, PhysicalDefence}, {PhysicalDefence, 20, ZoradAttack}, percent(ZoradDefence, 20)}) {}
+    ProvidenceEX()
+        : BuffAffectAttribe(adds({400}, perLevel(2)), {percent(PhysicalAttack, 20),
+                                                       {ZoradAttack, 20, PhysicalDefence},
+                                                       {PhysicalDefence, 20, ZoradAttack},
+                                                       percent(ZoradDefence, 20)})
+    {
+    }
 };
 
 // ---- Weakenings
@@ -106,7 +137,10 @@ struct Sleepy : BuffAffectAttribe {
 };
 
 struct Darkness : BuffAffectAttribe {
-    Darkness() : BuffAffectAttribe(subtracts({200}, perLevel(2)), {points(AbsoluteHit, 200), points(AbsoluteDodge, 200)}) {}
+    Darkness()
+        : BuffAffectAttribe(subtracts({200}, perLevel(2)), {points(AbsoluteHit, 200), points(AbsoluteDodge, 200)})
+    {
+    }
 };
 
 struct BreakArmour : BuffAffectAttribe {
@@ -118,15 +152,24 @@ struct Penetrate : BuffAffectAttribe {
 };
 
 struct Swear : BuffAffectAttribe {
-    Swear() : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalAttack, 2), percent(PhysicalDefence, 2), percent(ZoradAttack, 2), percent(ZoradDefence, 2)}) {}
+    Swear()
+        : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalAttack, 2), percent(PhysicalDefence, 2),
+                                                            percent(ZoradAttack, 2), percent(ZoradDefence, 2)})
+    {
+    }
 };
 
 struct Justicar : BuffAffectAttribe {
-    Justicar() : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalAttack, 3), percent(ZoradAttack, 3)}) {}
+    Justicar() : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalAttack, 3), percent(ZoradAttack, 3)})
+    {
+    }
 };
 
 struct SpiritBroken : BuffAffectAttribe {
-    SpiritBroken() : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalDefence, 3), percent(ZoradDefence, 3)}) {}
+    SpiritBroken()
+        : BuffAffectAttribe(subtracts({240}, perLevel(2)), {percent(PhysicalDefence, 3), percent(ZoradDefence, 3)})
+    {
+    }
 };
 
 struct Judge : BuffAffectAttribe {
@@ -143,7 +186,11 @@ struct Forever : BuffAffectAttribe {
 };
 
 struct Tsundere : BuffAffectAttribe {
-    Tsundere() : BuffAffectAttribe(subtracts({600}, kAlways), {percent(PhysicalAttack, 25), percent(PhysicalDefence, 25), percent(ZoradAttack, 25), percent(ZoradDefence, 25)}) {}
+    Tsundere()
+        : BuffAffectAttribe(subtracts({600}, kAlways), {percent(PhysicalAttack, 25), percent(PhysicalDefence, 25),
+                                                        percent(ZoradAttack, 25), percent(ZoradDefence, 25)})
+    {
+    }
 };
 
 // ---- Damage over time
@@ -170,7 +217,11 @@ struct Dazed : BuffAffectSpecial {
 };
 
 struct AbnormalResistance : BuffAffectSpecial {
-    AbnormalResistance() : BuffAffectSpecial(subtracts(ticksPerLevel(80), perLevel(3)), &Status::abnormalResistance, BuffCleaning::Resistance) {}
+    AbnormalResistance()
+        : BuffAffectSpecial(subtracts(ticksPerLevel(80), perLevel(3)), &Status::abnormalResistance,
+                            BuffCleaning::Resistance)
+    {
+    }
 };
 
 struct SuckDamage : BuffAffectSpecial {
@@ -195,7 +246,10 @@ struct HolyShield : BuffAffectSpecial {
 };
 
 struct DisperseMatrix : BuffAffectSpecial {
-    DisperseMatrix() : BuffAffectSpecial(adds({kPermanent}, kAlways), &Status::disperseMatrix, BuffCleaning::DisperseMatrix) {}
+    DisperseMatrix()
+        : BuffAffectSpecial(adds({kPermanent}, kAlways), &Status::disperseMatrix, BuffCleaning::DisperseMatrix)
+    {
+    }
 };
 
 struct Distortion : BuffAffectSpecial {

@@ -65,7 +65,8 @@ void generate(std::span<const ParticleDate> emitters, const Record& record, int 
               Prepare prepare)
 {
     for (const ParticleDate& emitter : emitters) {
-        const RefPtr<ZParticle> particle = ZParticleFactory::sharedZParticleFactory().createZParticle(record.particleClass);
+        const RefPtr<ZParticle> particle =
+            ZParticleFactory::sharedZParticleFactory().createZParticle(record.particleClass);
         if (!particle)
             return;
         particle->emitter = emitter;
@@ -73,7 +74,8 @@ void generate(std::span<const ParticleDate> emitters, const Record& record, int 
         // `initWithFile` may negate the sum once more. Left-facing records are written with that in mind.
         const float x = static_cast<float>(record.offsetX) + (owner.facesLeft() ? -emitter.offset.x : emitter.offset.x);
         const float y = static_cast<float>(record.offsetY) + emitter.offset.y;
-        particle->initWithFile("bullets/" + emitter.systemFile, owner, target, static_cast<int>(x), static_cast<int>(y));
+        particle->initWithFile("bullets/" + emitter.systemFile, owner, target, static_cast<int>(x),
+                               static_cast<int>(y));
         ParticleGroup::sharedParticleGroup().addParticle(list, particle);
     }
 }

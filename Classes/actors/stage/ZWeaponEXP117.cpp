@@ -53,8 +53,8 @@ void ZWeaponEXP117::initWeaponState()
     const int id = shownWeaponId();
     if (const Weapon* weapon = id >= 0 ? WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id) : nullptr)
         m_armature->setBoneImage("WP_ICON", fmt::format("WP_{}.png", weapon->iconId + 1));
-    m_armature->setMovementListener(m_lifetime.guard(
-        [this](Armature& armature, platform::MovementEvent event, const std::string&) { animationEvent(armature, event); }));
+    m_armature->setMovementListener(m_lifetime.guard([this](Armature& armature, platform::MovementEvent event,
+                                                            const std::string&) { animationEvent(armature, event); }));
     enter(kComingIn, kComeIn);
 }
 

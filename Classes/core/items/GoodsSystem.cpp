@@ -20,22 +20,10 @@ GoodsBase* make()
 
 /// By class id.
 constexpr std::array<GoodsBase* (*)(), kGoodsClassCount> kFactories{
-    make<GoodsHPPotion>,
-    make<GoodsMPPotion>,
-    make<GoodsHPMPPotion>,
-    make<GoodsHolyPotion>,
-    make<GoodsHolyPotionEX>,
-    make<GoodsGirlyStone>,
-    make<GoodsSpecialPotion>,
-    make<GoodSilverSacrifice>,
-    make<GoodsGoldenSacrifice>,
-    make<GoodsHolySacrifice>,
-    make<GoodsImplySacrifice>,
-    make<GoodsSkillReset>,
-    make<GoodsGiftStrengthen>,
-    make<GoodsCursePotion>,
-    make<GoodsEXPPotion>,
-    make<GoodsLevelUPPotion>,
+    make<GoodsHPPotion>,        make<GoodsMPPotion>,      make<GoodsHPMPPotion>,     make<GoodsHolyPotion>,
+    make<GoodsHolyPotionEX>,    make<GoodsGirlyStone>,    make<GoodsSpecialPotion>,  make<GoodSilverSacrifice>,
+    make<GoodsGoldenSacrifice>, make<GoodsHolySacrifice>, make<GoodsImplySacrifice>, make<GoodsSkillReset>,
+    make<GoodsGiftStrengthen>,  make<GoodsCursePotion>,   make<GoodsEXPPotion>,      make<GoodsLevelUPPotion>,
 };
 
 int sellValueOf(const GoodsBase& goods)

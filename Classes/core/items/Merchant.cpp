@@ -14,7 +14,9 @@ constexpr int kRareItemCount = 3;
 
 bool comesBefore(const Weapon& a, const Weapon& b)
 {
-    const auto key = [](const Weapon& weapon) { return std::array{-weapon.color, toInt(weapon.type), -weapon.level, -weapon.id}; };
+    const auto key = [](const Weapon& weapon) {
+        return std::array{-weapon.color, toInt(weapon.type), -weapon.level, -weapon.id};
+    };
     return key(a) < key(b);
 }
 

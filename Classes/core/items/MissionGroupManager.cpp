@@ -23,7 +23,8 @@ void MissionGroupManager::purgeMissionGroupManager()
 bool MissionGroupManager::load()
 {
     groups.clear();
-    return readTable("data/MissionGroup.bin", [&](RowReader& row) { groups.emplace_back(MissionGroup::create())->missionIds = row.ids(); });
+    return readTable("data/MissionGroup.bin",
+                     [&](RowReader& row) { groups.emplace_back(MissionGroup::create())->missionIds = row.ids(); });
 }
 
 } // namespace game

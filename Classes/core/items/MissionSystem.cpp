@@ -198,7 +198,9 @@ void MissionSystem::updateMissionNewTips()
 {
     const ZHero* hero = world().hero;
     const auto anyNew = [&](MissionKind kind) {
-        return hero && std::ranges::any_of(hero->currentMissions, [&](const Mission* mission) { return mission->NewTips && mission->kind == kind; });
+        return hero && std::ranges::any_of(hero->currentMissions, [&](const Mission* mission) {
+                   return mission->NewTips && mission->kind == kind;
+               });
     };
     ZGame::NewTips& marks = world().newTips;
     marks.bMissionMainNewTips &= anyNew(MissionKind::Main);

@@ -172,7 +172,8 @@ void Weapon::updateCarryBuff()
     totals.cleanBuff();
     for (const int code : deputy.buffCodes) {
         if (code != 0)
-            totals.addBuff(BuffSystem::produceBuff(BuffId{code / columns::kBuffCodeScale}, code % columns::kBuffCodeScale));
+            totals.addBuff(
+                BuffSystem::produceBuff(BuffId{code / columns::kBuffCodeScale}, code % columns::kBuffCodeScale));
     }
     m_needsCarriedBuffs = false;
 }
@@ -185,9 +186,7 @@ void Weapon::updateDynamicIcon()
 
 int Weapon::getWeaponType() const
 {
-    constexpr EnumArray<WeaponType, int, 8> kSlots{{kMainWeaponSlot, kMainWeaponSlot, kMainWeaponSlot, kMainWeaponSlot,
-                                                    kCrystalSlot, kPendantSlot, kRingSlot, kGemSlot}};
-    return isWithin(type, WeaponType::Sword, WeaponType::Gem) ? kSlots[type] : -1;
+    return wornSlotOf(type);
 }
 
 int Weapon::getTotalScore() const

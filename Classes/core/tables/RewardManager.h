@@ -63,15 +63,15 @@ public:
     Table<MatrixData> matrices;
     Table<MatrixGroup> matrixGroups;
     Table<MerchantExtra> merchantExtras; ///< By merchant.
-    Table<MapExtra> mapExtras; ///< By level id.
-    Table<MapName> mapNames; ///< By level id.
-    Table<MissionExtra> missionExtras; ///< By mission id.
+    Table<MapExtra> mapExtras;           ///< By level id.
+    Table<MapName> mapNames;             ///< By level id.
+    Table<MissionExtra> missionExtras;   ///< By mission id.
     Table<ConveniceData> speeches;
     std::vector<GbkText> levelTips;
     std::vector<GbkText> familyNames;
     std::vector<GbkText> maleNames;
     std::vector<GbkText> femaleNames;
-    std::vector<GbkText> hints; ///< By guide step.
+    std::vector<GbkText> hints;          ///< By guide step.
     Table<DuplicateReward> chapterBoxes; ///< Four for each chapter.
     Table<SacrificeEquipMents> sacrificeOffers;
     Table<DailyReward> dailyRewards;
@@ -82,7 +82,7 @@ public:
     Table<MaxAttribute> maxAttributes;
     Table<BossRushReward> bossRushRewards;
     Table<MilitaryTitle> militaryTitles;
-    Table<SmeltDiamond> smeltDiamonds; ///< By smelt level.
+    Table<SmeltDiamond> smeltDiamonds;   ///< By smelt level.
     Table<DuplicateType> duplicateTypes; ///< By dungeon mode.
     Table<TowerSet> towerSets;
     Table<PKKValue> pkKValues;

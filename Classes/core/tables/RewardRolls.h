@@ -24,7 +24,8 @@ void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGr
 
 /// At least `size` of the candidates near `heroLevel`, or none when none has a playable level. Each wider search
 /// adds the nearer ones again, which makes them likelier.
-std::vector<int> poolNearLevel(std::span<const int> candidates, int size, int heroLevel, const EquipmentLevels& levelOf);
+std::vector<int> poolNearLevel(std::span<const int> candidates, int size, int heroLevel,
+                               const EquipmentLevels& levelOf);
 
 /// Up to `count` entries of the pool, in the order of drawing.
 std::vector<int> drawOffers(std::vector<int> pool, int count);

@@ -22,8 +22,11 @@ RefPtr<ZObject> make()
 
 // PENDING: the rivals, the minion, the clone, the bosses, the hazards and the endless controller.
 constexpr std::pair<ClassId, RefPtr<ZObject> (*)()> kActorFactories[] = {
-    {ClassId::Hero, make<ZHero>},       {ClassId::Enemy30, make<ZEnemy30>},  {ClassId::Enemy31, make<ZEnemy31>},
-    {ClassId::Enemy32, make<ZEnemy32>}, {ClassId::DropChest, make<ZBox101>},
+    {ClassId::Hero, make<ZHero>},
+    {ClassId::Enemy30, make<ZEnemy30>},
+    {ClassId::Enemy31, make<ZEnemy31>},
+    {ClassId::Enemy32, make<ZEnemy32>},
+    {ClassId::DropChest, make<ZBox101>},
     {ClassId::Scenery, make<ZScene11>},
     {ClassId::Battle, make<ZBattle110>},
     {ClassId::ScriptTrigger, make<ZScript>},

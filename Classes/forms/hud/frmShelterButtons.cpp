@@ -6,11 +6,11 @@
 #include "core/bridge/SMSInfo.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/MerchantSystem.h"
-#include "online/OnlineState.h"
 #include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
+#include "online/OnlineState.h"
 #include "platform/base/Http.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "forms/hud/frmShelter.h"
 
-#include "core/world/RewardState.h"
 #include "core/tables/ProgressRecords.h"
+#include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 #include "forms/hud/HudWidgets.h"
 

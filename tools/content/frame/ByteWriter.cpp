@@ -44,21 +44,45 @@ ByteWriter& ByteWriter::put(int64_t value, int byteCount, int64_t min, int64_t m
     return *this;
 }
 
-ByteWriter& ByteWriter::writeByte(int64_t value) { return put(value, 1, 0, UINT8_MAX); }
+ByteWriter& ByteWriter::writeByte(int64_t value)
+{
+    return put(value, 1, 0, UINT8_MAX);
+}
 
-ByteWriter& ByteWriter::writeByte(const Yaml& value) { return writeByte(value.integer(0, UINT8_MAX)); }
+ByteWriter& ByteWriter::writeByte(const Yaml& value)
+{
+    return writeByte(value.integer(0, UINT8_MAX));
+}
 
-ByteWriter& ByteWriter::writeSignedByte(int64_t value) { return put(value, 1, INT8_MIN, INT8_MAX); }
+ByteWriter& ByteWriter::writeSignedByte(int64_t value)
+{
+    return put(value, 1, INT8_MIN, INT8_MAX);
+}
 
-ByteWriter& ByteWriter::writeShort(int64_t value) { return put(value, 2, INT16_MIN, INT16_MAX); }
+ByteWriter& ByteWriter::writeShort(int64_t value)
+{
+    return put(value, 2, INT16_MIN, INT16_MAX);
+}
 
-ByteWriter& ByteWriter::writeShort(const Yaml& value) { return writeShort(value.integer(INT16_MIN, INT16_MAX)); }
+ByteWriter& ByteWriter::writeShort(const Yaml& value)
+{
+    return writeShort(value.integer(INT16_MIN, INT16_MAX));
+}
 
-ByteWriter& ByteWriter::writeUnsignedShort(int64_t value) { return put(value, 2, 0, UINT16_MAX); }
+ByteWriter& ByteWriter::writeUnsignedShort(int64_t value)
+{
+    return put(value, 2, 0, UINT16_MAX);
+}
 
-ByteWriter& ByteWriter::writeInt(int64_t value) { return put(value, 4, INT32_MIN, UINT32_MAX); }
+ByteWriter& ByteWriter::writeInt(int64_t value)
+{
+    return put(value, 4, INT32_MIN, UINT32_MAX);
+}
 
-ByteWriter& ByteWriter::writeInt(const Yaml& value) { return writeInt(value.integer()); }
+ByteWriter& ByteWriter::writeInt(const Yaml& value)
+{
+    return writeInt(value.integer());
+}
 
 ByteWriter& ByteWriter::writeString(std::string_view utf8)
 {

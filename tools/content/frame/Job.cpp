@@ -115,7 +115,10 @@ void Job::write(const std::string& asset, std::string bytes)
     m_written[asset] = std::move(bytes);
 }
 
-void Job::require(const std::string& asset, const Yaml& where) { m_record.references.emplace(asset, where.where()); }
+void Job::require(const std::string& asset, const Yaml& where)
+{
+    m_record.references.emplace(asset, where.where());
+}
 
 bool Job::attempt(const std::function<void()>& work)
 {

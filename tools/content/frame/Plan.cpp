@@ -2,14 +2,20 @@
 
 namespace content {
 
-bool isSharedPart(std::string_view path) { return path.starts_with('_') || path.find("/_") != std::string_view::npos; }
+bool isSharedPart(std::string_view path)
+{
+    return path.starts_with('_') || path.find("/_") != std::string_view::npos;
+}
 
 std::vector<std::string> Plan::files(std::string_view folder, std::string_view suffix) const
 {
     return m_sources.files(folder, suffix);
 }
 
-void Plan::job(std::string name, Work work) { m_jobs.push_back({std::move(name), std::move(work)}); }
+void Plan::job(std::string name, Work work)
+{
+    m_jobs.push_back({std::move(name), std::move(work)});
+}
 
 void Plan::jobPerFile(std::string_view folder, std::string_view suffix, const Work& work)
 {

@@ -32,9 +32,15 @@ void writeFile(const fs::path& file, std::string_view bytes)
     fs::rename(draft, file);
 }
 
-std::string digest(std::string_view bytes) { return fmt::format("{:016x}", std::hash<std::string_view>()(bytes)); }
+std::string digest(std::string_view bytes)
+{
+    return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
+}
 
-std::string stemOf(std::string_view path) { return fs::path(path).stem().string(); }
+std::string stemOf(std::string_view path)
+{
+    return fs::path(path).stem().string();
+}
 
 std::string nameWithin(std::string_view path, std::string_view folder)
 {

@@ -99,11 +99,17 @@ std::string expandFile(Job& job, const std::string& path, const Parameters& para
     }
 }
 
-RsvgHandle* rsvg(const std::shared_ptr<void>& handle) { return static_cast<RsvgHandle*>(handle.get()); }
+RsvgHandle* rsvg(const std::shared_ptr<void>& handle)
+{
+    return static_cast<RsvgHandle*>(handle.get());
+}
 
 } // namespace
 
-std::string fontFile() { return ZORAD_FONT_FILE; }
+std::string fontFile()
+{
+    return ZORAD_FONT_FILE;
+}
 
 Svg::Svg(const std::string& text, std::string name) : m_name(std::move(name))
 {
@@ -138,9 +144,15 @@ std::string Svg::expand(Job& job, const std::string& path, const Parameters& par
     return expandFile(job, path, parameters, 0);
 }
 
-bool Svg::has(const std::string& id) const { return rsvg_handle_has_sub(rsvg(m_handle), ("#" + id).c_str()); }
+bool Svg::has(const std::string& id) const
+{
+    return rsvg_handle_has_sub(rsvg(m_handle), ("#" + id).c_str());
+}
 
-Bitmap Svg::render(int density) const { return draw(nullptr, {0, 0, m_width, m_height}, density); }
+Bitmap Svg::render(int density) const
+{
+    return draw(nullptr, {0, 0, m_width, m_height}, density);
+}
 
 Cutout Svg::renderElement(const std::string& id, int density) const
 {
@@ -168,9 +180,9 @@ Bitmap Svg::draw(const char* reference, PixelRect points, int density) const
     if (std::max(points.width, points.height) > kMaxSidePixels / density)
         throw LocatedError(fmt::format("{}: is too large", m_name));
     Bitmap bitmap(points.width * density, points.height * density, density);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-        bitmap.width * sizeof(uint32_t));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.width * sizeof(uint32_t));
     cairo_t* canvas = cairo_create(surface);
     cairo_scale(canvas, density, density);
     cairo_translate(canvas, -points.x, -points.y);

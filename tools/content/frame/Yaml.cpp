@@ -130,15 +130,30 @@ Yaml Yaml::parse(const std::string& text, const std::string& file)
     }
 }
 
-bool Yaml::exists() const { return m_node->type != Node::Type::Absent; }
+bool Yaml::exists() const
+{
+    return m_node->type != Node::Type::Absent;
+}
 
-bool Yaml::isScalar() const { return m_node->type == Node::Type::Scalar; }
+bool Yaml::isScalar() const
+{
+    return m_node->type == Node::Type::Scalar;
+}
 
-bool Yaml::isNumber() const { return parseWhole<double>(m_node->text).has_value(); }
+bool Yaml::isNumber() const
+{
+    return parseWhole<double>(m_node->text).has_value();
+}
 
-bool Yaml::isList() const { return m_node->type == Node::Type::List; }
+bool Yaml::isList() const
+{
+    return m_node->type == Node::Type::List;
+}
 
-bool Yaml::isMap() const { return m_node->type == Node::Type::Map; }
+bool Yaml::isMap() const
+{
+    return m_node->type == Node::Type::Map;
+}
 
 Yaml Yaml::absent(std::string field) const
 {
@@ -165,7 +180,10 @@ Yaml Yaml::operator[](int index) const
     return index >= 0 && index < size() ? m_node->children[index] : absent(m_node->fieldOf(index));
 }
 
-int Yaml::size() const { return static_cast<int>(m_node->children.size()); }
+int Yaml::size() const
+{
+    return static_cast<int>(m_node->children.size());
+}
 
 std::vector<Yaml> Yaml::items() const
 {
@@ -182,7 +200,10 @@ std::vector<Yaml> Yaml::items(int minCount, int maxCount) const
     return items();
 }
 
-std::vector<Yaml> Yaml::oneOrMany() const { return isList() || !exists() ? items() : std::vector{*this}; }
+std::vector<Yaml> Yaml::oneOrMany() const
+{
+    return isList() || !exists() ? items() : std::vector{*this};
+}
 
 std::vector<std::pair<std::string, Yaml>> Yaml::entries() const
 {
@@ -193,9 +214,15 @@ std::vector<std::pair<std::string, Yaml>> Yaml::entries() const
     return result;
 }
 
-Yaml Yaml::key() const { return withText(m_node->key); }
+Yaml Yaml::key() const
+{
+    return withText(m_node->key);
+}
 
-const Yaml& Yaml::allowKeys(std::initializer_list<std::string_view> keys) const { return allowKeys(std::span(keys)); }
+const Yaml& Yaml::allowKeys(std::initializer_list<std::string_view> keys) const
+{
+    return allowKeys(std::span(keys));
+}
 
 const Yaml& Yaml::allowKeys(std::span<const std::string_view> keys) const
 {
@@ -213,7 +240,10 @@ std::string Yaml::text() const
     return m_node->text;
 }
 
-std::string Yaml::textOr(std::string_view fallback) const { return exists() ? text() : std::string(fallback); }
+std::string Yaml::textOr(std::string_view fallback) const
+{
+    return exists() ? text() : std::string(fallback);
+}
 
 int Yaml::integer(int min, int max) const
 {
@@ -227,7 +257,10 @@ int Yaml::integer(int min, int max) const
     return static_cast<int>(*value);
 }
 
-int Yaml::integerOr(int fallback, int min, int max) const { return exists() ? integer(min, max) : fallback; }
+int Yaml::integerOr(int fallback, int min, int max) const
+{
+    return exists() ? integer(min, max) : fallback;
+}
 
 double Yaml::number(double min, double max) const
 {
@@ -239,11 +272,20 @@ double Yaml::number(double min, double max) const
     return *value;
 }
 
-double Yaml::numberOr(double fallback, double min, double max) const { return exists() ? number(min, max) : fallback; }
+double Yaml::numberOr(double fallback, double min, double max) const
+{
+    return exists() ? number(min, max) : fallback;
+}
 
-bool Yaml::flag() const { return pick<bool>({{"true", true}, {"false", false}, {"yes", true}, {"no", false}}); }
+bool Yaml::flag() const
+{
+    return pick<bool>({{"true", true}, {"false", false}, {"yes", true}, {"no", false}});
+}
 
-bool Yaml::flagOr(bool fallback) const { return exists() ? flag() : fallback; }
+bool Yaml::flagOr(bool fallback) const
+{
+    return exists() ? flag() : fallback;
+}
 
 Colour Yaml::colour() const
 {
@@ -260,7 +302,10 @@ Colour Yaml::colour() const
     return {uint8_t(*rgba >> 24), uint8_t(*rgba >> 16), uint8_t(*rgba >> 8), uint8_t(*rgba)};
 }
 
-Colour Yaml::colourOr(Colour fallback) const { return exists() ? colour() : fallback; }
+Colour Yaml::colourOr(Colour fallback) const
+{
+    return exists() ? colour() : fallback;
+}
 
 Parameters Yaml::parameters() const
 {
@@ -278,7 +323,10 @@ int Yaml::choice(std::span<const std::string_view> names) const
     return static_cast<int>(found - names.begin());
 }
 
-int Yaml::choice(std::initializer_list<std::string_view> names) const { return choice(std::span(names)); }
+int Yaml::choice(std::initializer_list<std::string_view> names) const
+{
+    return choice(std::span(names));
+}
 
 int Yaml::choiceOr(int fallback, std::initializer_list<std::string_view> names) const
 {
@@ -333,9 +381,15 @@ Yaml Yaml::withText(std::string text) const
     return Yaml(std::move(scalar));
 }
 
-const std::string& Yaml::file() const { return *m_node->file; }
+const std::string& Yaml::file() const
+{
+    return *m_node->file;
+}
 
-int Yaml::line() const { return m_node->line; }
+int Yaml::line() const
+{
+    return m_node->line;
+}
 
 std::string Yaml::where() const
 {

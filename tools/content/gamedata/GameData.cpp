@@ -32,7 +32,8 @@ void planGameData(Plan& plan)
 {
     if (plan.files("game", ".yaml").empty())
         return;
-    for (const auto declare : {declareVariables, declareChoices, declareGoods, declareEquipment, declareSkills, declareMerchants, declareRoles, declareMissions, declareDrops})
+    for (const auto declare : {declareVariables, declareChoices, declareGoods, declareEquipment, declareSkills,
+                               declareMerchants, declareRoles, declareMissions, declareDrops})
         plan.attempt([&] { declare(plan); });
     plan.job("game", compileGameData);
     plan.job("game/actors.yaml", writeActorDictionaries);

@@ -16,7 +16,23 @@ namespace {
 using game::SkillType, game::WeaponType;
 
 constexpr const char* kSource = "game/roles.yaml";
-constexpr std::array<std::string_view, 17> kCurves{"money", "hp", "mp", "maxMp", "experience", "attack", "defence", "zoradAttack", "zoradDefence", "hit", "dodge", "criticalRate", "criticalDamage", "blockRate", "blockStrength", "damageReduction", "criticalResistance"};
+constexpr std::array<std::string_view, 17> kCurves{"money",
+                                                   "hp",
+                                                   "mp",
+                                                   "maxMp",
+                                                   "experience",
+                                                   "attack",
+                                                   "defence",
+                                                   "zoradAttack",
+                                                   "zoradDefence",
+                                                   "hit",
+                                                   "dodge",
+                                                   "criticalRate",
+                                                   "criticalDamage",
+                                                   "blockRate",
+                                                   "blockStrength",
+                                                   "damageReduction",
+                                                   "criticalResistance"};
 constexpr std::string_view kVitalCurves[]{"hp", "maxMp", "experience"};
 /// The endless mode takes monsters beyond the heroes' last level.
 constexpr int kOpenEnd = 9999;

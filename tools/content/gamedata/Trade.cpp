@@ -42,7 +42,8 @@ bool hasPrice(const Ware& ware, MerchantKind merchant)
 }
 
 /// The items that a list of names and patterns stands for. With `soldBy`, each must have a price there.
-std::vector<int> itemsOf(Job& job, const Yaml& list, PrizeKind kind, const Catalogue& catalogue, std::optional<MerchantKind> soldBy)
+std::vector<int> itemsOf(Job& job, const Yaml& list, PrizeKind kind, const Catalogue& catalogue,
+                         std::optional<MerchantKind> soldBy)
 {
     std::vector<int> ids;
     for (const Yaml& pattern : list.items()) {
@@ -90,7 +91,10 @@ void writeMerchant(Job& job, ByteWriter& out, TableWriter& extras, const Yaml& m
 /// Makes a rate group of each pool and weight that a drop group asks for.
 class DropWriter {
 public:
-    DropWriter(Job& job, const Yaml& pools, const Catalogue& catalogue) : m_job(job), m_pools(pools), m_catalogue(catalogue) {}
+    DropWriter(Job& job, const Yaml& pools, const Catalogue& catalogue)
+        : m_job(job), m_pools(pools), m_catalogue(catalogue)
+    {
+    }
 
     void addGroup(const Row& row)
     {
@@ -99,7 +103,8 @@ public:
         for (const auto& [pool, percent] : row.values["percent"].entries()) {
             const int weight = static_cast<int>(std::round(percent.number(0.01, 100) * kWeightPerPercent));
             total += weight;
-            const auto prizes = prizesOf(percent.key(), row.index == kPaidBoxGroup ? std::optional(Ordinary) : std::nullopt);
+            const auto prizes =
+                prizesOf(percent.key(), row.index == kPaidBoxGroup ? std::optional(Ordinary) : std::nullopt);
             const auto [known, isNew] = m_rateRows.try_emplace({pool, weight}, static_cast<int>(m_rateRows.size()));
             if (isNew)
                 m_rates.row(pool).raw(weight).list(prizes).number(0);

@@ -106,8 +106,9 @@ void addWithBranches(Level& level, Object& owner, Script script, const Yaml& ste
         const int asked = level.allotVariable(branches);
         script.commands.push_back(setVariable(asked, 1, branches));
         // An answer without a branch only ends the question.
-        owner.scripts.insert(owner.scripts.begin(),
-                             {ScriptTrigger::Always, {variableIs(asked, 1)}, {setVariable(asked, 0, branches)}, branches});
+        owner.scripts.insert(
+            owner.scripts.begin(),
+            {ScriptTrigger::Always, {variableIs(asked, 1)}, {setVariable(asked, 0, branches)}, branches});
         for (int answer = 0; const Yaml& branch : branches.items()) {
             const Condition answered{ConditionKind::Answer, 0, Comparison::Equal, answer++};
             addWithBranches(
@@ -124,8 +125,11 @@ void addScript(Level& level, Object& owner, const Yaml& source, ScriptTrigger us
     using enum ScriptTrigger;
     Script script{usualTrigger, readConditions(level, source["if"]), {}, source};
     if (source.has("on")) {
-        script.trigger = source["on"].pick<ScriptTrigger>(
-            {{"always", Always}, {"enter", HeroInside}, {"leave", HeroOutside}, {"talk", Talk}, {"death", HeroFinished}});
+        script.trigger = source["on"].pick<ScriptTrigger>({{"always", Always},
+                                                           {"enter", HeroInside},
+                                                           {"leave", HeroOutside},
+                                                           {"talk", Talk},
+                                                           {"death", HeroFinished}});
         if (game::isOneOf(script.trigger, HeroInside, HeroOutside, Talk) && owner.area.width == 0)
             source["on"].fail("needs an `area`");
     }

@@ -24,7 +24,8 @@ constexpr int kCurtainHeight = 60;
 constexpr int kHeroSpeaker = 0;
 constexpr int kSecondHeroSpeaker = 2;
 
-/// Turns steps into commands. A step is a verb alone, or a map whose first key is the verb and whose others are options.
+/// Turns steps into commands. A step is a verb alone, or a map whose first key is the verb and whose others are
+/// options.
 class StepCompiler {
 public:
     StepCompiler(Level& level, std::vector<Command>& commands) : m_level(level), m_commands(commands) {}
@@ -133,10 +134,7 @@ private:
     }
 
     /// Its `then` is the business of whoever compiles the whole script.
-    void ask(const Yaml& choice)
-    {
-        emit({.kind = Ask, .subject = m_level.number("choice", choice)});
-    }
+    void ask(const Yaml& choice) { emit({.kind = Ask, .subject = m_level.number("choice", choice)}); }
 
     // ---- Actors
 
@@ -160,8 +158,8 @@ private:
         std::vector<Command> commands;
         for (const auto& [name, target] : places.entries()) {
             // A facing alone leaves the object where it is.
-            const Spot spot = target.isScalar() ? Spot{game::kKeepPlace, game::kKeepPlace, readFacing(target)}
-                                                : m_level.spot(target);
+            const Spot spot =
+                target.isScalar() ? Spot{game::kKeepPlace, game::kKeepPlace, readFacing(target)} : m_level.spot(target);
             commands.push_back(at(Place, slotOf(target.key()), spot));
         }
         if (!m_step["revive"].flagOr(true))

@@ -16,7 +16,10 @@ constexpr double kMaxPerSecond = 1000;
 /// How long a system of bursts stays active after its last one.
 constexpr double kBurstSeconds = 0.05;
 
-std::string textureAsset(const std::string& name) { return "particle/textures/" + name + ".png"; }
+std::string textureAsset(const std::string& name)
+{
+    return "particle/textures/" + name + ".png";
+}
 
 /// A number, or [low, high].
 Value range(const Yaml& value, double low, double high, double min = -Yaml::kHuge)
@@ -26,7 +29,10 @@ Value range(const Yaml& value, double low, double high, double min = -Yaml::kHug
     return Value::List{value.numberOr(low, min), value.numberOr(high, min)};
 }
 
-Value tint(Colour colour) { return Value::List{colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0}; }
+Value tint(Colour colour)
+{
+    return Value::List{colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0};
+}
 
 /// Lays the emitter over the preset that it is `like`: one of its own file, or else a common one.
 Yaml withPreset(Job& job, const Yaml& file, const Yaml& emitter, int depth = 0)
@@ -46,9 +52,9 @@ Yaml withPreset(Job& job, const Yaml& file, const Yaml& emitter, int depth = 0)
 
 Value compileEmitter(Job& job, const Yaml& emitter)
 {
-    emitter.allowKeys({"texture", "additive", "delay",   "burst",       "rate",  "life",     "x",      "y",
-                       "radius",  "angle",    "speed",   "gravity",     "drag",  "swirl",    "size",   "grow",
-                       "stretch", "rotation", "spin",    "facesMotion", "color", "endColor", "fadeIn", "fadeOut"});
+    emitter.allowKeys({"texture", "additive", "delay", "burst",       "rate",  "life",     "x",      "y",
+                       "radius",  "angle",    "speed", "gravity",     "drag",  "swirl",    "size",   "grow",
+                       "stretch", "rotation", "spin",  "facesMotion", "color", "endColor", "fadeIn", "fadeOut"});
     const int burst = emitter["burst"].integerOr(0, 0, kMaxBurst);
     const double rate = emitter["rate"].numberOr(0, 0, kMaxPerSecond);
     if (burst == 0 && rate == 0)

@@ -16,7 +16,10 @@ constexpr std::string_view kFolder = "pictures";
 constexpr int kDigitCells = 16;
 
 /// The game asks for a few pictures as ".jpg". They hold PNG data like the rest.
-std::string pictureFile(const std::string& name) { return name.ends_with(".jpg") ? name : name + ".png"; }
+std::string pictureFile(const std::string& name)
+{
+    return name.ends_with(".jpg") ? name : name + ".png";
+}
 
 /// One set of parameters for each combination of the values written as "first..last".
 std::vector<Parameters> expandRanges(const Parameters& parameters)

@@ -39,7 +39,10 @@ void diffuse(Samples& samples, size_t delay)
 
 } // namespace
 
-double fromDecibels(double decibels) { return std::pow(10, decibels / 20); }
+double fromDecibels(double decibels)
+{
+    return std::pow(10, decibels / 20);
+}
 
 void mixInto(Samples& target, const Samples& source, double atSeconds, double gain)
 {

@@ -21,11 +21,17 @@ std::optional<int> takePitchClass(std::string_view& text)
     return natural + accidental;
 }
 
-int lowestFrom(int lowestKey, int pitchClass) { return lowestKey + (pitchClass - lowestKey % kOctave + kOctave) % kOctave; }
+int lowestFrom(int lowestKey, int pitchClass)
+{
+    return lowestKey + (pitchClass - lowestKey % kOctave + kOctave) % kOctave;
+}
 
 } // namespace
 
-double hertzOf(double key) { return 440 * std::exp2((key - kDefaultKey) / kOctave); }
+double hertzOf(double key)
+{
+    return 440 * std::exp2((key - kDefaultKey) / kOctave);
+}
 
 std::optional<int> parseKey(std::string_view name)
 {

@@ -45,15 +45,15 @@ void readEnvelope(Voice& voice, const Yaml& layer, const Touch& touch)
 
 Voice readVoice(const Yaml& layer, const Touch& touch)
 {
-    layer.allowKeys({"wave",    "at",      "gain",     "pitch",    "ratio",     "detune", "fm",     "fmDepth",
-                     "vibrato", "tremolo", "lowpass",  "bandpass", "highpass",  "drive",  "length", "attack",
-                     "decay",   "sustain", "release",  "resonance"});
+    layer.allowKeys({"wave",    "at",      "gain",    "pitch",   "ratio",    "detune",   "fm",
+                     "fmDepth", "vibrato", "tremolo", "lowpass", "bandpass", "highpass", "drive",
+                     "length",  "attack",  "decay",   "sustain", "release",  "resonance"});
     constexpr double kLeast = 0.001;
     Voice voice;
     voice.wave = Wave(layer["wave"].choice({"sine", "triangle", "saw", "square", "pluck", "noise", "crackle"}));
     const double noteHertz = hertzOf(touch.key) * touch.tuning;
-    voice.pitch = layer.has("pitch") ? readCurve(layer["pitch"], touch.tuning)
-                                     : readCurve(layer["ratio"], noteHertz, kLeast);
+    voice.pitch =
+        layer.has("pitch") ? readCurve(layer["pitch"], touch.tuning) : readCurve(layer["ratio"], noteHertz, kLeast);
     if (voice.pitch.empty())
         voice.pitch = {noteHertz};
     voice.detuneCents = layer["detune"].numberOr(0, 0, 1200);

@@ -68,7 +68,8 @@ Samples perform(Job& job, const Yaml& part, const std::vector<Note>& notes)
     for (const Note& note : notes) {
         const auto [sound, added] = rendered.try_emplace({note.key, toSamples(note.length)});
         if (added)
-            sound->second = renderLayers(job, layers, {.key = note.key, .length = note.length, .seed = uint32_t(note.key)});
+            sound->second =
+                renderLayers(job, layers, {.key = note.key, .length = note.length, .seed = uint32_t(note.key)});
         mixInto(track, sound->second, note.start, note.gain);
     }
     return track;

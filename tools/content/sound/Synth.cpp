@@ -35,7 +35,10 @@ double edgeCorrection(double phase, double step)
     return 0;
 }
 
-double wrapped(double phase) { return phase - std::floor(phase); }
+double wrapped(double phase)
+{
+    return phase - std::floor(phase);
+}
 
 class Oscillator {
 public:
@@ -175,7 +178,8 @@ void evenOut(Samples& samples)
         energy += sample * sample;
         peak = std::max<double>(peak, std::abs(sample));
     }
-    const double gain = std::min(kNoiseRms / std::sqrt(energy / static_cast<double>(samples.size())), kNoisePeak / peak);
+    const double gain =
+        std::min(kNoiseRms / std::sqrt(energy / static_cast<double>(samples.size())), kNoisePeak / peak);
     for (float& sample : samples)
         sample *= static_cast<float>(gain);
 }

@@ -162,8 +162,10 @@ private:
     {
         std::vector<TableWriter::Entry> entries;
         for (const Yaml& item : list.items()) {
-            const bool isPattern = column["of"] && !isFormula(item) && item.text().find_first_of("*?[") != std::string::npos;
-            for (const int id : isPattern ? numbersMatching(m_job, column["of"].text(), item) : std::vector{whole(column, item)})
+            const bool isPattern =
+                column["of"] && !isFormula(item) && item.text().find_first_of("*?[") != std::string::npos;
+            for (const int id :
+                 isPattern ? numbersMatching(m_job, column["of"].text(), item) : std::vector{whole(column, item)})
                 entries.push_back({.id = id});
         }
         return entries;
@@ -176,7 +178,8 @@ private:
             const bool isGoods = item.has("goods");
             const std::string of = isGoods ? "goods" : "equipment";
             item.allowKeys({of, "count"});
-            entries.push_back({isGoods, whole(item[of], item.withText(of), 0), item.has("count") ? whole(item["count"], Yaml(), 1) : 1});
+            entries.push_back({isGoods, whole(item[of], item.withText(of), 0),
+                               item.has("count") ? whole(item["count"], Yaml(), 1) : 1});
         }
         return entries;
     }

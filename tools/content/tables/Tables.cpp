@@ -74,7 +74,8 @@ void compileConfig(Job& job)
 {
     const Yaml config = job.yaml(kConfigSource).allowKeys({"animationCacheLength", "randomTableSeed"});
     // The game skips the two numbers behind the length.
-    job.write("config.bin", ByteWriter().writeInt(config["animationCacheLength"].integer(1)).writeInt(0).writeInt(0).bytes());
+    job.write("config.bin",
+              ByteWriter().writeInt(config["animationCacheLength"].integer(1)).writeInt(0).writeInt(0).bytes());
     job.write("data/random.bin", randomTable(config["randomTableSeed"].integer(0)));
 }
 

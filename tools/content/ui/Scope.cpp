@@ -13,9 +13,14 @@ constexpr int kMaxVariableDepth = 16;
 std::optional<double> edgeOf(const Box& box, std::string_view name)
 {
     const std::pair<std::string_view, double> edges[] = {
-        {"left", box.corner.x},   {"right", box.corner.x + box.size.x}, {"cx", box.corner.x + box.size.x / 2},
-        {"bottom", box.corner.y}, {"top", box.corner.y + box.size.y},   {"cy", box.corner.y + box.size.y / 2},
-        {"width", box.size.x},    {"height", box.size.y},
+        {"left", box.corner.x},
+        {"right", box.corner.x + box.size.x},
+        {"cx", box.corner.x + box.size.x / 2},
+        {"bottom", box.corner.y},
+        {"top", box.corner.y + box.size.y},
+        {"cy", box.corner.y + box.size.y / 2},
+        {"width", box.size.x},
+        {"height", box.size.y},
     };
     for (const auto& [edge, value] : edges) {
         if (edge == name)

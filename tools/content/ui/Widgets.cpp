@@ -42,22 +42,35 @@ bool isContainer(Kind kind)
 
 std::vector<std::string_view> keysOf(Kind kind)
 {
-    std::vector<std::string_view> keys = {
-        "name",  "kind",    "if",      "repeat", "from",     "step",    "columns", "at",    "size",
-        "rect",  "anchor",  "scale",   "z",      "rotation", "opacity", "color",   "tag",   "visible",
-        "touch", "enabled", "picture", "slice",  "bright",   "flip",    "fill", "children"};
+    std::vector<std::string_view> keys = {"name",    "kind",   "if",   "repeat",  "from",    "step",    "columns",
+                                          "at",      "size",   "rect", "anchor",  "scale",   "z",       "rotation",
+                                          "opacity", "color",  "tag",  "visible", "touch",   "enabled", "picture",
+                                          "slice",   "bright", "flip", "fill",    "children"};
     const auto add = [&](std::initializer_list<std::string_view> more) { keys.insert(keys.end(), more); };
     switch (kind) {
-    case Kind::Panel: add({"clip"}); break;
-    case Kind::Image: break;
+    case Kind::Panel:
+        add({"clip"});
+        break;
+    case Kind::Image:
+        break;
     case Kind::Button:
         add({"pressed", "disabled", "sink", "text", "font", "font_size", "outline", "text_color", "text_at"});
         break;
-    case Kind::Label: add({"text", "font", "font_size", "outline", "align", "valign"}); break;
-    case Kind::Number: add({"text", "digits", "spacing"}); break;
-    case Kind::Scroll: add({"direction", "inner"}); break;
-    case Kind::Slider: add({"knob", "percent"}); break;
-    case Kind::Bar: add({"percent", "direction"}); break;
+    case Kind::Label:
+        add({"text", "font", "font_size", "outline", "align", "valign"});
+        break;
+    case Kind::Number:
+        add({"text", "digits", "spacing"});
+        break;
+    case Kind::Scroll:
+        add({"direction", "inner"});
+        break;
+    case Kind::Slider:
+        add({"knob", "percent"});
+        break;
+    case Kind::Bar:
+        add({"percent", "direction"});
+        break;
     }
     return keys;
 }
@@ -316,7 +329,8 @@ private:
         case Kind::Panel:
             writeFlags(widget, {"clip"}, out);
             break;
-        case Kind::Image: break;
+        case Kind::Image:
+            break;
         case Kind::Button:
             writePictures(widget, {"pressed", "disabled"}, out);
             writePairs(widget, {"text_at"}, out);
