@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr int kNoPosition = -1;
+// Play goes on counting from a saved counter, so a larger one would soon overflow.
+constexpr int kMaxCounter = 1 << 30;
 constexpr int kLastChapter = 8;
 constexpr int kFarthestPoint = 1'000'000; ///< Beyond any map.
 constexpr std::array<std::string_view, kDungeonModeCount> kDungeonListKeys{
@@ -63,12 +65,12 @@ void tableProgress(JsonArchive& json, HEROInfos& saved)
 void heroProgress(JsonArchive& json, HEROInfos& saved)
 {
     ZHero::Progress& progress = saved.progress;
-    json.field("gamePlayingCount", progress.gamePlayingCount);
-    json.field("dupPlayingCount", saved.dupPlayingCount);
-    json.field("killAmyCount", saved.killAmyCount);
+    json.field("gamePlayingCount", progress.gamePlayingCount, -kMaxCounter, kMaxCounter);
+    json.field("dupPlayingCount", saved.dupPlayingCount, -kMaxCounter, kMaxCounter);
+    json.field("killAmyCount", saved.killAmyCount, -kMaxCounter, kMaxCounter);
     json.field("sufferTotalDamage", saved.sufferTotalDamage);
-    json.field("mTowerBossRushCount", progress.mTowerBossRushCount);
-    json.field("mTowerGroundCount", progress.mTowerGroundCount);
+    json.field("mTowerBossRushCount", progress.mTowerBossRushCount, -kMaxCounter, kMaxCounter);
+    json.field("mTowerGroundCount", progress.mTowerGroundCount, -kMaxCounter, kMaxCounter);
     json.field("mTowerBossRushLevel", progress.mTowerBossRushLevel, 0, kFloorsPerTower);
     json.field("mTowerGroundLevel", progress.mTowerGroundLevel, 0, kFloorsPerTower);
     json.field("hasFristDiamondBUYPrecious", progress.hasFristDiamondBUYPrecious);
@@ -76,8 +78,8 @@ void heroProgress(JsonArchive& json, HEROInfos& saved)
     json.field("hasFirstFreeRevive", progress.hasFirstFreeRevive);
     json.field("bHasStrengthAttribute", saved.bHasStrengthAttribute);
     json.field("bNeedHideAttributeCount", saved.bNeedHideAttributeCount);
-    json.field("mStrengthAttributeCount", saved.mStrengthAttributeCount);
-    json.field("mStrengthAttributeBuyCount", saved.mStrengthAttributeBuyCount);
+    json.field("mStrengthAttributeCount", saved.mStrengthAttributeCount, -kMaxCounter, kMaxCounter);
+    json.field("mStrengthAttributeBuyCount", saved.mStrengthAttributeBuyCount, -kMaxCounter, kMaxCounter);
     json.field("bBossAddHPTeachingAcomplished", progress.bBossAddHPTeachingAcomplished);
     json.field("bBossAddABTeachingAcomplished", progress.bBossAddABTeachingAcomplished);
     json.field("bBossAddDITeachingAcomplished", progress.bBossAddDITeachingAcomplished);
@@ -102,8 +104,8 @@ void heroValues(JsonArchive& json, HEROInfos& saved)
     json.field("bSacrificeNewTips", saved.newTips.bSacrificeNewTips);
     json.field("bSkillPointNewTips", saved.newTips.bSkillPointNewTips);
     json.field("bHasOpenNewChapter", saved.bHasOpenNewChapter);
-    json.field("freedomSkillPoint", saved.freedomSkillPoint);
-    json.field("totalSkillPoint", saved.totalSkillPoint);
+    json.field("freedomSkillPoint", saved.freedomSkillPoint, -kMaxCounter, kMaxCounter);
+    json.field("totalSkillPoint", saved.totalSkillPoint, -kMaxCounter, kMaxCounter);
     json.field("objLevel", saved.objLevel);
     json.field("curSP", saved.curSP);
     json.field("curEXP", saved.curEXP);
