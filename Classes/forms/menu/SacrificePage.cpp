@@ -1,0 +1,200 @@
+#include "forms/menu/SacrificePage.h"
+
+#include "actors/hero/ZHero.h"
+#include "core/audio/MusicInfo.h"
+#include "core/input/KeyCondition.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/WeaponSystem.h"
+#include "core/tables/RewardManager.h"
+#include "core/tables/RewardRolls.h"
+#include "forms/frmManager.h"
+#include "forms/menu/MenuList.h"
+#include "forms/menu/frmSacrificeResultDialog.h"
+#include "forms/overlay/frmPromptTips.h"
+
+namespace game {
+namespace {
+
+constexpr int kShowcaseCells = 6;
+constexpr int kShowcaseOfferRows = 3;
+
+/// Rows of the drop groups for the first kind; those of the other kinds follow each.
+struct DrawRows {
+    int ordinary;
+    int guaranteed;
+};
+constexpr EnumArray<SacrificeDraw, DrawRows, 2> kDrawRows{{{{19, 104}, {71, 108}}}};
+constexpr int kGuidedRow = 31;
+
+constexpr int kFirstDrawScenario = 10;
+constexpr int kOracleDrawScenario = 23;
+// Values that the level scripts know.
+constexpr int kGuidedDrawDone = 2;
+constexpr int kOracleDrawWanted = 1;
+constexpr int kOracleDrawOffered = 1000;
+
+std::optional<int> levelOfEquipment(int id)
+{
+    const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
+    return stencil ? std::optional(stencil->level) : std::nullopt;
+}
+
+FormArgument grant(ZHero& hero, const Prize& prize)
+{
+    if (prize.kind == PrizeKind::Goods)
+        return hero.addAGoods(prize.id, 1);
+    Weapon* weapon = hero.createAWeapon(prize.id);
+    world().checkAchieveSacrificeWeapon(*weapon);
+    return weapon;
+}
+
+void reportSteps(std::initializer_list<GuideStep> steps)
+{
+    for (const GuideStep step : steps)
+        world().keyCondition->hitKeyConditionsEnd(step);
+}
+
+} // namespace
+
+SacrificePage::SacrificePage(frmAttribeMain& menu) : MenuPage(menu, Layout::MenuSacrifice)
+{
+    for (int kind = 0; kind < kSacrificeKindCount; ++kind) {
+        m_kindButtons.push_back(
+            menu.onClick(fmt::format("BTN_SACRIFICE_ITEM{}", kind), [this, kind] { BTN_SACRIFICE_CONTROL_Click(kind); }));
+        m_tokenCounts.push_back(find(fmt::format("ATL_SACRIFICE_ITEM{}", kind)));
+    }
+    ui::Widget* showcase = find("PNL_SHOWCASE");
+    for (int index = 0; index < kShowcaseCells; ++index) {
+        m_cells.push_back(menu.onClick(showcase->find(fmt::format("BTN_ITEMS_{}", index + 1)),
+                                       [this, index] { BTN_DISPLAY_WP_Click(index); }));
+    }
+}
+
+void SacrificePage::initForm(bool fresh)
+{
+    world().newTips.bSacrificeNewTips = false;
+    highlight(kNoKind);
+    checkSacrificeList();
+    updateDisplaySacrifice();
+    updateTablesWithNewTips();
+    paint();
+    if (fresh)
+        playOpening(1);
+    else
+        menu().EnterFormActionFinished();
+}
+
+void SacrificePage::EnterFormActionFinished()
+{
+    if (world().scriptVar(ScriptVar::OpenSacrificePage) != kOracleDrawWanted)
+        return;
+    BTN_SACRIFICE_CONTROL_Click(kOracleSacrifice);
+    world().setScriptVar(ScriptVar::OpenSacrificePage, kOracleDrawOffered);
+}
+
+void SacrificePage::paint()
+{
+    for (int kind = 0; kind < kSacrificeKindCount; ++kind)
+        m_tokenCounts[kind]->setNumber(hero().sacrificeGoods[kind]->getCount());
+}
+
+void SacrificePage::updateTablesWithNewTips()
+{
+    menu().showTabMark(MenuTab::Sacrifice, world().newTips.bSacrificeNewTips);
+}
+
+void SacrificePage::checkSacrificeList()
+{
+    m_showcase.clear();
+    const Table<SacrificeEquipMents>& rows = RewardManager::sharedRewardManager()->sacrificeOffers;
+    for (int row = 0; row < kShowcaseOfferRows && row < std::ssize(rows); ++row) {
+        rows[row]->update(true);
+        for (const int id : rows[row]->offers)
+            m_showcase.emplace_back(WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id));
+    }
+    m_showcase.resize(kShowcaseCells);
+}
+
+void SacrificePage::updateDisplaySacrifice()
+{
+    for (int index = 0; index < kShowcaseCells; ++index)
+        CellGrid::showWeapon(*m_cells[index], m_showcase[index]);
+}
+
+void SacrificePage::BTN_DISPLAY_WP_Click(int index)
+{
+    menu().EnterEquipDisplayWithAction(frmAttribeMain::kDetailRight, m_showcase[index]);
+    playEffect(Sound::Click);
+}
+
+void SacrificePage::highlight(int kind)
+{
+    for (int each = 0; each < kSacrificeKindCount; ++each)
+        m_kindButtons[each]->setBright(each != kind);
+}
+
+void SacrificePage::BTN_SACRIFICE_CONTROL_Click(int kind)
+{
+    menu().DisposeWeaponAttribeDialog();
+    highlight(kind);
+    m_kind = kind;
+    world().addATalkingData("献祭类型", kind);
+    reportSteps({GuideStep{toInt(GuideStep::FirstSacrifice) + kind}});
+    playEffect(Sound::Click);
+    prepareSacrifice();
+}
+
+void SacrificePage::prepareSacrifice()
+{
+    auto* dialog = static_cast<frmSacrificeTypeDialog*>(showForm(FormId::SacrificeType, m_kind));
+    dialog->addListenerCallBack(menu().lifetime().guard(
+        [this, dialog](FormResult result) { BTN_SACRIFICETYPE_CallBack(result, dialog->chosenDraw()); }));
+}
+
+void SacrificePage::BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw draw)
+{
+    if (result != frmSacrificeTypeDialog::kPaid) {
+        reportSteps({GuideStep::SacrificeDraw, GuideStep::SacrificeDrawAgain});
+        GoodsBase& tokens = *hero().sacrificeGoods[m_kind];
+        if (tokens.getCount() < tokensFor(draw))
+            return frmPromptTips::mInstance->showText("物品数量不足");
+        hero().removeAGoods(tokens, tokensFor(draw));
+    }
+    exhibitionSacrifice(draw);
+}
+
+int SacrificePage::takeDropGroup(SacrificeDraw draw) const
+{
+    const int scenario = world().scriptVar(ScriptVar::Guide);
+    if (scenario == kFirstDrawScenario)
+        world().setScriptVar(ScriptVar::GuidedSacrifice, kGuidedDrawDone);
+    if (scenario == kFirstDrawScenario || scenario == kOracleDrawScenario)
+        return kGuidedRow + m_kind;
+
+    const bool guaranteed = hero().checkSacrificeMinGuarantee(m_kind);
+    hero().updateSacrificeMinGuarantee(m_kind);
+    return (guaranteed ? kDrawRows[draw].guaranteed : kDrawRows[draw].ordinary) + m_kind;
+}
+
+void SacrificePage::exhibitionSacrifice(SacrificeDraw draw)
+{
+    const std::optional<Prize> prize = rollSacrifice(takeDropGroup(draw), hero().level, levelOfEquipment);
+    if (!prize)
+        return;
+    showForm(FormId::SacrificeResult, grant(hero(), *prize))
+        ->addListenerCallBack(
+            menu().lifetime().guard([this](FormResult result) { BTN_SACRIFICERESULT_CallBack(result); }));
+    menu().updateTablesNewTips(MenuTab::Equipment);
+    menu().updateTablesNewTips(MenuTab::Items);
+    if (world().scriptVar(ScriptVar::Guide) != kFirstDrawScenario)
+        menu().saveInUI();
+}
+
+void SacrificePage::BTN_SACRIFICERESULT_CallBack(FormResult result)
+{
+    reportSteps({GuideStep::SacrificeResult, GuideStep::SacrificeResultAgain});
+    if (result == frmSacrificeResultDialog::kRepeat)
+        prepareSacrifice();
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "forms/frmBase.h"
+
+namespace game {
+
+enum class SacrificeDraw { Inspiration, Focus };
+
+/// The kind of token for which no money can stand in.
+constexpr int kOracleSacrifice = 3;
+
+constexpr int tokensFor(SacrificeDraw draw)
+{
+    return draw == SacrificeDraw::Focus ? 5 : 1;
+}
+
+/// Takes a kind of token and lets the player choose the draw. When tokens are short it takes the price instead and
+/// reports `kPaid`; otherwise it reports the draw's number, and the opener takes the tokens.
+class frmSacrificeTypeDialog : public frmBase {
+public:
+    static constexpr FormResult kPaid = FormResult::Third;
+
+    frmSacrificeTypeDialog() : frmBase(FormId::SacrificeType, LayerClass::Dialog) {}
+
+    bool init() override;
+    void initForm(const FormArgument& kind) override;
+    /// For the listener.
+    SacrificeDraw chosenDraw() const { return m_draw; }
+
+private:
+    bool isPaidInMoney(SacrificeDraw draw) const;
+    void hideAllSacrificePrice();
+    void checkDisplayStyle();
+    void setUsable(bool usable);
+    void EnterFormActionFinished() { setUsable(true); }
+    void BTN_SELECTTYPE_Click(SacrificeDraw draw);
+    void SacrificeOK(FormResult result);
+    void BTN_CONTINUE_Click();
+
+    int m_kind = 0;
+    SacrificeDraw m_draw = SacrificeDraw::Inspiration;
+};
+
+} // namespace game
