@@ -12,6 +12,8 @@
 #include "forms/front/frmMainMenu.h"
 #include "forms/hud/frmShelter.h"
 #include "forms/menu/frmAttribeMain.h"
+#include "forms/menu/frmSacrificeResultDialog.h"
+#include "forms/menu/frmSacrificeTypeDialog.h"
 #include "forms/overlay/frmPromptTips.h"
 
 namespace game {
@@ -31,6 +33,8 @@ constexpr FormClass kFormClasses[] = {
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},
+    {FormId::SacrificeType, frmBase::create<frmSacrificeTypeDialog>},
+    {FormId::SacrificeResult, frmBase::create<frmSacrificeResultDialog>},
     {FormId::PlainStoryDialog, frmBase::create<frmForceDialog>},
     {FormId::Dimmer, frmBase::create<frmBlackStencil>},
     {FormId::Overlay, frmBase::create<frmPromptTips>},

@@ -4,6 +4,7 @@
 #include "core/tables/RewardManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMaxLevel = 200;
 constexpr int kDropWindowLevels = 20;
+constexpr int kSacrificeWindowLevels = 10;
 constexpr int kOfferWindowLevels = 10;
 /// So many that even a weight of 1 is as good as certain to be drawn.
 constexpr int kMaxRateGroupDraws = 20 * ZTools::kPerTenThousand;
@@ -56,13 +58,20 @@ const RateGroup* drawRateGroup(const DropGroup& drops, int level)
     return nullptr;
 }
 
-std::vector<Prize> prizesNearLevel(const RateGroup& group, int level, const EquipmentLevels& levelOf)
+/// How a roll goes about finding its prize.
+struct PrizeSearch {
+    std::string_view name;
+    int rateGroupLevel; ///< Rate groups that ask for more are not taken.
+    LevelWindow window; ///< It widens by its first width until it holds a prize.
+};
+
+std::vector<Prize> prizesNearLevel(const RateGroup& group, const PrizeSearch& search, const EquipmentLevels& levelOf)
 {
     std::vector<Prize> found;
-    for (LevelWindow window{level - kDropWindowLevels, level};; window.widen(kDropWindowLevels)) {
+    for (LevelWindow window = search.window;; window.widen(search.window.high - search.window.low)) {
         for (const Prize& prize : group.prizes) {
             if (prize.kind != PrizeKind::Equipment && prize.kind != PrizeKind::Goods)
-                logError("drop type error!");
+                logError("{} type error!", search.name);
             else if (prize.kind == PrizeKind::Goods || window.holds(levelOf(prize.id)))
                 found.push_back(prize);
         }
@@ -71,18 +80,29 @@ std::vector<Prize> prizesNearLevel(const RateGroup& group, int level, const Equi
     }
 }
 
-} // namespace
-
-std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& levelOf)
+std::optional<Prize> rollPrize(int dropGroup, int level, const PrizeSearch& search, const EquipmentLevels& levelOf)
 {
     const DropGroup* drops = rowAt(RewardManager::sharedRewardManager()->dropGroups, dropGroup);
-    const RateGroup* group = drops ? drawRateGroup(*drops, level) : nullptr;
-    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, level, levelOf) : std::vector<Prize>{};
+    const RateGroup* group = drops ? drawRateGroup(*drops, search.rateGroupLevel) : nullptr;
+    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, search, levelOf) : std::vector<Prize>{};
     if (prizes.empty()) {
         logError("drop group {} has no prize for level {}", dropGroup, level);
         return std::nullopt;
     }
     return prizes[ZTools::getRandomValue(0, static_cast<int>(prizes.size()))];
+}
+
+} // namespace
+
+std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& levelOf)
+{
+    return rollPrize(dropGroup, level, {"drop", level, {level - kDropWindowLevels, level}}, levelOf);
+}
+
+std::optional<Prize> rollSacrifice(int dropGroup, int level, const EquipmentLevels& levelOf)
+{
+    const PrizeSearch search{"sacrifice", std::numeric_limits<int>::max(), {level, level + kSacrificeWindowLevels}};
+    return rollPrize(dropGroup, level, search, levelOf);
 }
 
 void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGroup)>& drop)

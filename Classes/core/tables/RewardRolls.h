@@ -19,6 +19,9 @@ using EquipmentLevels = std::function<std::optional<int>(int id)>;
 /// None, and an error in the log, when the group has nothing to give.
 std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& levelOf);
 
+/// As `rollDrop`, but it looks upward from `level` first, and takes a rate group whatever its minimum level.
+std::optional<Prize> rollSacrifice(int dropGroup, int level, const EquipmentLevels& levelOf);
+
 /// Rolls every drop slot of a sweep, and calls `drop` with the slot's drop group for each success.
 void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGroup)>& drop);
 

@@ -28,6 +28,7 @@ MenuList::MenuList(frmBase& form, std::string_view view, std::string_view slider
 void MenuList::followSlider()
 {
     m_onMove();
+    m_onSlide();
     m_form.updateScrollViewBySlider(m_slider, m_view);
     updateEquipPage();
 }

@@ -19,6 +19,8 @@ public:
 
     /// Called when the player moves the view or the slider.
     void onMove(std::function<void()> handler) { m_onMove = std::move(handler); }
+    /// Called for the slider alone.
+    void onSlide(std::function<void()> handler) { m_onSlide = std::move(handler); }
     /// Moves the slider to where the view has been dragged.
     void followView();
 
@@ -43,6 +45,7 @@ private:
     ui::Slider& m_slider;
     std::vector<ui::Widget*> m_marks;
     std::function<void()> m_onMove = [] {};
+    std::function<void()> m_onSlide = [] {};
 };
 
 /// A list of item cells, of which one can be selected. A cell is the button "BTN_ITEMS"; its tag is its index.

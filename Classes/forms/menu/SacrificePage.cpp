@@ -28,6 +28,9 @@ constexpr int kGuidedRow = 31;
 
 constexpr int kFirstDrawScenario = 10;
 constexpr int kOracleDrawScenario = 23;
+// No scenario has these steps at present.
+constexpr GuideStep kSecondDrawStep{24};
+constexpr GuideStep kSecondResultStep{25};
 // Values that the level scripts know.
 constexpr int kGuidedDrawDone = 2;
 constexpr int kOracleDrawWanted = 1;
@@ -154,7 +157,7 @@ void SacrificePage::prepareSacrifice()
 void SacrificePage::BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw draw)
 {
     if (result != frmSacrificeTypeDialog::kPaid) {
-        reportSteps({GuideStep::SacrificeDraw, GuideStep::SacrificeDrawAgain});
+        reportSteps({GuideStep::SacrificeDraw, kSecondDrawStep});
         GoodsBase& tokens = *hero().sacrificeGoods[m_kind];
         if (tokens.getCount() < tokensFor(draw))
             return frmPromptTips::mInstance->showText("物品数量不足");
@@ -192,7 +195,7 @@ void SacrificePage::exhibitionSacrifice(SacrificeDraw draw)
 
 void SacrificePage::BTN_SACRIFICERESULT_CallBack(FormResult result)
 {
-    reportSteps({GuideStep::SacrificeResult, GuideStep::SacrificeResultAgain});
+    reportSteps({GuideStep::SacrificeResult, kSecondResultStep});
     if (result == frmSacrificeResultDialog::kRepeat)
         prepareSacrifice();
 }

@@ -70,8 +70,8 @@ Items initiativeItems(const Skill& skill)
 ui::Widget* makeItem(const SkillPanel::Item& item, Color color)
 {
     ui::Widget* widget = frmStencil::sharedFrmStencil().getStencil(item.layout);
-    widget->find("LBL_NAME")->setText(item.name);
-    widget->find("ATL_VALUE")->setText(item.value);
+    widget->find("LBL_DEPUTY_NAME")->setText(item.name);
+    widget->find("ATL_DEPUTY_VALUE")->setText(item.value);
     for (ui::Widget* part : widget->widgets())
         part->setColor(color);
     return widget;

@@ -17,6 +17,8 @@ namespace game {
 namespace {
 
 constexpr int kColumnsX[] = {0, 80, 160};
+/// No scenario has this step at present.
+constexpr GuideStep kDiamondStep{16};
 constexpr int kEmptyRank = 100;
 constexpr int kLevelsForDiamonds = 4;
 /// A failure takes no level up to this one.
@@ -232,7 +234,7 @@ void SmeltPage::BTN_SMELT_COMMON_Click(Payment payment)
     m_payment = payment;
     const bool gold = payment == Payment::Gold;
     if (!gold)
-        world().keyCondition->hitKeyConditionsBegin(GuideStep::SmeltWithDiamonds);
+        world().keyCondition->hitKeyConditionsBegin(kDiamondStep);
     if (world().tutorialMode)
         return EQUIPMENT_SMELT_CallBack(FormResult::Yes);
 
@@ -308,7 +310,7 @@ void SmeltPage::WeaponSmeltResult()
     showSlotDetail();
     m_resultShown = true;
     frmPromptTips::mInstance->checkFightingValueEnd();
-    world().keyCondition->hitKeyConditionsEnd(GuideStep::SmeltWithDiamonds);
+    world().keyCondition->hitKeyConditionsEnd(kDiamondStep);
     menu().saveInUI();
 }
 

@@ -6,6 +6,9 @@
 #include "forms/frmManager.h"
 #include "forms/hud/frmShelter.h"
 #include "forms/menu/MenuPage.h"
+#include "forms/menu/SacrificePage.h"
+#include "forms/menu/SkillPage.h"
+#include "forms/menu/SmeltPage.h"
 #include "forms/overlay/frmPromptTips.h"
 
 namespace game {
@@ -29,10 +32,9 @@ constexpr TabRow kTabs[] = {
     {MenuTab::Equipment, "BTN_EQUIP_BG", Layout::MenuEquip, nullptr},
     {MenuTab::Missions, "BTN_MISSION_BG", Layout::MenuMission, nullptr},
     {MenuTab::Items, "BTN_PROP_BG", Layout::MenuItems, nullptr},
-    // PENDING: makePage<...> for the three pages below.
-    {MenuTab::Skills, "BTN_SKILL_BG", Layout::MenuSkill, nullptr},
-    {MenuTab::Smelt, "BTN_SMELT_BG", Layout::MenuSmelt, nullptr},
-    {MenuTab::Sacrifice, "BTN_SACRIFICE_BG", Layout::MenuSacrifice, nullptr},
+    {MenuTab::Skills, "BTN_SKILL_BG", Layout::MenuSkill, makePage<SkillPage>},
+    {MenuTab::Smelt, "BTN_SMELT_BG", Layout::MenuSmelt, makePage<SmeltPage>},
+    {MenuTab::Sacrifice, "BTN_SACRIFICE_BG", Layout::MenuSacrifice, makePage<SacrificePage>},
 };
 
 constexpr Layout kDialogs[] = {Layout::Dialog0, Layout::Dialog1, Layout::Dialog2,     Layout::Dialog3,

@@ -49,6 +49,8 @@ public:
     /// Puts the hero back on that spot, from which a skill may have carried him.
     void adjustHeroPosition();
     void restoreHeroPosition();
+    /// Until the page's first animation has ended.
+    void hideHero() { m_heroShown = false; }
     /// Saves with the hero's place in the world. Nothing is saved in the tutorial.
     void saveInUI();
 

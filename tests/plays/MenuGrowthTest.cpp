@@ -1,0 +1,350 @@
+// The pages of the hero menu on which the hero grows: skills, strengthening and the sacrifice.
+
+#include "core/ZTools.h"
+#include "core/input/KeyCondition.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/Skill.h"
+#include "core/items/WeaponSystem.h"
+#include "core/tables/RewardManager.h"
+#include "forms/menu/SmeltPage.h"
+#include "platform/ui/Inspect.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+class MenuGrowth : public FieldTest {
+protected:
+    static constexpr int kSettleTicks = 25;
+    static constexpr int kPurse = 1'000'000;
+
+    void open(MenuTab tab)
+    {
+        world().PrepareToUI(tab, false);
+        tick(kSettleTicks);
+    }
+    void press(std::string_view name)
+    {
+        click(name);
+        tick(kSettleTicks);
+    }
+    /// Among the drawn widgets of that name in a form.
+    static ui::Widget* drawn(std::string_view name, std::size_t index = 0, FormId form = FormId::HeroMenu)
+    {
+        std::vector<ui::Widget*> found;
+        ui::forEachDrawnWidget(*shownForm(form), [&](ui::Widget& widget) {
+            if (widget.name() == name)
+                found.push_back(&widget);
+        });
+        return index < found.size() ? found[index] : nullptr;
+    }
+    void press(std::string_view name, std::size_t index)
+    {
+        ui::Widget* widget = drawn(name, index);
+        ASSERT_TRUE(widget) << name;
+        ASSERT_TRUE(driver().tap(widget->worldCenter()));
+        tick(kSettleTicks);
+    }
+    static void setPurse(int money, int diamonds)
+    {
+        hero().setMoney(money);
+        hero().setDiamond(diamonds);
+    }
+};
+
+class SkillsPage : public MenuGrowth {
+protected:
+    static void setPoints(int points) { hero().freedomSkillPoint = hero().totalSkillPoint = points; }
+};
+
+TEST_F(SkillsPage, ARaiseCostsItsPointsAndAResetGivesThemBackForDiamonds)
+{
+    Skill& skill = *hero().activeSkills[0];
+    const int need = skill.getUPNeedPoint();
+    setPoints(need);
+    setPurse(0, 49);
+    open(MenuTab::Skills);
+    press("BTN_SKILLPOINT_ADD", 0);
+    press("BTN_SKILLPOINT_ADD", 0);
+    EXPECT_EQ(skill.getLevel(), 2);
+    EXPECT_EQ(hero().freedomSkillPoint, 0);
+    EXPECT_EQ(drawn("ATL_SKILL_POINT")->text(), "2");
+    EXPECT_EQ(drawn("ATL_LEVELUP")->text(), std::to_string(skill.getUPNeedPoint()));
+    EXPECT_FALSE(drawn("BTN_SKILLPOINT_MINUS")->isTouchable());
+
+    press("BTN_SKILL_SUBLIME");
+    EXPECT_FALSE(shownForm(FormId::Question));
+    setPurse(0, 60);
+    press("BTN_SKILL_SUBLIME");
+    press("BTN_NO");
+    EXPECT_EQ(skill.getLevel(), 2);
+    press("BTN_SKILL_SUBLIME");
+    press("BTN_YES");
+    EXPECT_EQ(skill.getLevel(), 1);
+    EXPECT_EQ(hero().getDiamond(), 10);
+    EXPECT_EQ(drawn("ATL_FREEDOM_SKILLPOINT")->text(), std::to_string(need));
+}
+
+TEST_F(SkillsPage, RefusesClosedAndMasteredSkillsAndEverythingInTheTutorial)
+{
+    setPoints(100);
+    open(MenuTab::Skills);
+    press("BTN_SKILL", 1);
+    EXPECT_TRUE(shows("(未开启)"));
+    EXPECT_EQ(hero().activeSkills[1]->getLevel(), 0);
+    press("BTN_SKILLPOINT_ADD", 1);
+    EXPECT_TRUE(shows("技能未开启"));
+    press("BTN_BG");
+
+    world().tutorialMode = true;
+    press("BTN_SKILLPOINT_ADD", 0);
+    EXPECT_TRUE(shows("功能暂未开启"));
+    world().tutorialMode = false;
+
+    hero().activeSkills[0]->setLevel(Skill::kMaxLevel);
+    press("BTN_SKILLPOINT_ADD", 0);
+    EXPECT_TRUE(shows("技能等级已达上限"));
+    EXPECT_EQ(hero().freedomSkillPoint, 100);
+}
+
+TEST_F(SkillsPage, TheLiveHeroPerformsTheSelectedSkillForFree)
+{
+    const int x = hero().worldX();
+    const Attributes before = hero().attributes;
+    open(MenuTab::Skills);
+    ASSERT_TRUE(driver().tap(drawn("BTN_SKILL")->worldCenter()));
+    tick(2);
+    EXPECT_NE(hero().state(), ActorState::Stand);
+    EXPECT_TRUE(hero().isVisible());
+    EXPECT_TRUE(shows("技能伤害:"));
+    EXPECT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }, 400));
+    press("BTN_BACK");
+    EXPECT_EQ(hero().worldX(), x);
+    EXPECT_TRUE(hero().attributes == before);
+}
+
+TEST_F(SkillsPage, TheGuideLeadsToAPassiveSkillThatMakesTheHeroStronger)
+{
+    setPoints(20);
+    hero().OpenSkillAvailable({hero().passiveSkills[0]->id});
+    hero().updateAllAttribute();
+    const int power = hero().getFightingValue();
+    open(MenuTab::Skills);
+    ASSERT_TRUE(driver().tap({285, 394}));
+    tick(kSettleTicks);
+    ASSERT_TRUE(driver().tap({445, 320}));
+    EXPECT_EQ(hero().passiveSkills[0]->getLevel(), 2);
+    EXPECT_GT(hero().getFightingValue(), power);
+}
+
+class Strengthening : public MenuGrowth {
+protected:
+    Weapon& putIn(int level, int index = 0)
+    {
+        Weapon& weapon = *hero().smeltList[index];
+        weapon.setSmeltLevel(level);
+        open(MenuTab::Smelt);
+        press("BTN_ITEMS", index);
+        press("BTN_SMELT_STRENGTHEN");
+        return weapon;
+    }
+    /// Pays, and has the attempt decided by this roll.
+    void attempt(std::string_view button, int roll)
+    {
+        press(button);
+        ZTools::setRandomTable(std::vector<int>(ZTools::kPerTenThousand, roll));
+        click("BTN_YES");
+        ASSERT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) || !shownForm(FormId::Dimmer); }, 400));
+        tick(kSettleTicks);
+    }
+};
+
+TEST_F(Strengthening, GoldGivesOneLevelAtARisk)
+{
+    const struct {
+        int level, roll, after;
+    } cases[] = {{0, 9999, 1}, {10, 6000, 11}, {10, 6001, 10}, {15, 4001, 14}};
+    Weapon& weapon = putIn(0);
+    for (const auto& [level, roll, after] : cases) {
+        SCOPED_TRACE(level);
+        weapon.setSmeltLevel(level);
+        const int price = weapon.getSmeltMoney();
+        setPurse(price, 0);
+        attempt("BTN_SMELT_COMMONBG", roll);
+        EXPECT_EQ(shows("强化失败"), after <= level);
+        if (after <= level)
+            press("BTN_BG");
+        EXPECT_EQ(weapon.getSmeltLevel(), after);
+        EXPECT_EQ(hero().getMoney(), 0);
+        EXPECT_TRUE(tickUntil([] { return !shownForm(FormId::Dimmer); }, 100));
+    }
+}
+
+TEST_F(Strengthening, WithTooLittleNothingIsAskedOrTaken)
+{
+    Weapon& weapon = putIn(0);
+    const int money = weapon.getSmeltMoney() - 1;
+    setPurse(money, 1);
+    for (const char* button : {"BTN_SMELT_COMMONBG", "BTN_SMELT_SPECIALBG"}) {
+        press(button);
+        EXPECT_FALSE(shownForm(FormId::Question));
+    }
+    EXPECT_EQ(std::tuple(weapon.getSmeltLevel(), hero().getMoney(), hero().getDiamond()), std::tuple(0, money, 1));
+}
+
+TEST_F(Strengthening, DiamondsStopAtTheLimitAndTheVeilFollowsTheWeaponToItsNewCell)
+{
+    // Of two like pieces, the one that gains a star moves ahead.
+    hero().createAWeapon(hero().smeltList[0]->id);
+    setPurse(0, kPurse);
+    Weapon& weapon = putIn(18, 1);
+    const std::size_t bagSize = hero().bag.size();
+    attempt("BTN_SMELT_SPECIALBG", 9999);
+    const auto& prices = RewardManager::sharedRewardManager()->smeltDiamonds;
+    EXPECT_EQ(weapon.getSmeltLevel(), 20);
+    EXPECT_EQ(hero().getDiamond(), kPurse - prices[18]->price - prices[19]->price);
+    EXPECT_EQ(hero().bag.size(), bagSize);
+    ASSERT_EQ(hero().smeltList[0].get(), &weapon);
+    for (const int index : {0, 1}) {
+        EXPECT_EQ(drawn("BTN_ITEMS", index)->find("IMG_ITEMS_LENS")->isVisible(), index == 0);
+        EXPECT_EQ(drawn("BTN_ITEMS", index)->isTouchable(), index != 0);
+    }
+    EXPECT_FALSE(drawn("ATL_SMELT_NEED_MONEY"));
+    press("BTN_SMELT_COMMONBG");
+    EXPECT_TRUE(shows("武器强化已达上限"));
+}
+
+TEST_F(Strengthening, OnlyTheResultLiftsTheDimmerEvenWhenItIsClosedEarly)
+{
+    setPurse(kPurse, 0);
+    putIn(0);
+    auto& menu = static_cast<frmAttribeMain&>(*shownForm(FormId::HeroMenu));
+    press("BTN_SMELT_COMMONBG");
+    click("BTN_YES");
+    menu.EquipDisplayAttribeFinished(FormResult::Yes);
+    menu.DisposeWeaponAttribeDialog();
+    EXPECT_TRUE(shownForm(FormId::Dimmer));
+    ASSERT_TRUE(tickUntil([] { return shownForm(FormId::WeaponDetail); }, 400));
+    menu.DisposeWeaponAttribeDialog();
+    EXPECT_FALSE(shownForm(FormId::Dimmer));
+}
+
+class Sacrifice : public MenuGrowth {
+protected:
+    static int tokens(int kind) { return hero().sacrificeGoods[kind]->getCount(); }
+    /// Pieces of equipment and goods, tokens aside.
+    static int possessions()
+    {
+        int count = static_cast<int>(hero().inventory.size());
+        for (const GoodsBase* goods : hero().goodsTable)
+            count += goods->opensSacrifice() ? 0 : goods->getCount();
+        return count;
+    }
+};
+
+TEST_F(Sacrifice, ADrawTakesTokensOrElseThePriceAndGivesOnePrize)
+{
+    struct Holdings {
+        int tokens, money, diamonds;
+    };
+    const struct {
+        int kind;
+        const char* button;
+        Holdings before, after;
+        bool drawn;
+    } cases[] = {
+        {0, "BTN_INSPIRATION", {1, 5000, 0}, {0, 5000, 0}, true}, {0, "BTN_FOCUS", {1, 25000, 0}, {1, 0, 0}, true},
+        {0, "BTN_INSPIRATION", {0, 4999, 99}, {0, 4999, 99}, false}, {1, "BTN_FOCUS", {6, 0, 75}, {1, 0, 75}, true},
+        {1, "BTN_INSPIRATION", {0, 0, 15}, {0, 0, 0}, true}, {2, "BTN_FOCUS", {4, 0, 199}, {4, 0, 199}, false},
+        {3, "BTN_FOCUS", {4, kPurse, kPurse}, {4, kPurse, kPurse}, false},
+    };
+    open(MenuTab::Sacrifice);
+    for (const auto& [kind, button, before, after, drawn] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", kind, button));
+        hero().sacrificeGoods[kind]->setCount(before.tokens);
+        setPurse(before.money, before.diamonds);
+        const int owned = possessions();
+        press(fmt::format("BTN_SACRIFICE_ITEM{}", kind));
+        press(button);
+        EXPECT_EQ(std::tuple(tokens(kind), hero().getMoney(), hero().getDiamond()),
+                  std::tuple(after.tokens, after.money, after.diamonds));
+        EXPECT_EQ(possessions(), owned + drawn);
+        ASSERT_EQ(shownForm(FormId::SacrificeResult) != nullptr, drawn);
+        if (kind == 3)
+            EXPECT_TRUE(shows("物品数量不足"));
+        else
+            press(drawn ? "BTN_BACK" : "BTN_CONTINUE");
+    }
+}
+
+TEST_F(Sacrifice, TheDrawAndTheGuaranteePickTheDropGroupAndRepeatAsksAgain)
+{
+    // Each group gives a potion of its own, so the prize tells which was used.
+    RewardManager& tables = *RewardManager::sharedRewardManager();
+    const int rows[] = {20, 72, 105, 109};
+    for (int potion = 0; potion < std::ssize(rows); ++potion) {
+        tables.dropGroups[rows[potion]]->rateGroups = {static_cast<int>(tables.rateGroups.size())};
+        RateGroup& group = *tables.rateGroups.emplace_back(RateGroup::create());
+        group.weight = ZTools::kPerTenThousand;
+        group.prizes = {{PrizeKind::Goods, potion}};
+    }
+    setPurse(0, kPurse);
+    open(MenuTab::Sacrifice);
+    press("BTN_SACRIFICE_ITEM1");
+    for (int potion = 0; potion < std::ssize(rows); ++potion) {
+        const int counter = potion < 2 ? 5 : 1;
+        hero().sacrificeGuarantees[1] = counter;
+        const int had = hero().goodsTable[potion]->getCount();
+        press(potion % 2 ? "BTN_FOCUS" : "BTN_INSPIRATION");
+        EXPECT_EQ(hero().goodsTable[potion]->getCount(), had + 1) << potion;
+        EXPECT_EQ(hero().sacrificeGuarantees[1], counter - 1);
+        press("BTN_REPEAT");
+    }
+}
+
+TEST_F(Sacrifice, AScriptCanOpenTheOracleDraw)
+{
+    hero().addAGoods(toInt(GoodsId::ImplySacrifice), 1);
+    world().setScriptVar(ScriptVar::OpenSacrificePage, 1);
+    open(MenuTab::Sacrifice);
+    EXPECT_EQ(world().scriptVar(ScriptVar::OpenSacrificePage), 1000);
+    press("BTN_INSPIRATION");
+    EXPECT_EQ(tokens(3), 0);
+    EXPECT_TRUE(shownForm(FormId::SacrificeResult));
+}
+
+TEST_F(MenuGrowth, Shots)
+{
+    for (int id = 0; id < WeaponSystem::sharedWeaponSystem().count(); id += 7)
+        hero().createAWeapon(id);
+    hero().freedomSkillPoint = 30;
+    setPurse(12345678, 4321);
+    hero().addAGoods(8, 3);
+    open(MenuTab::Skills);
+    driver().tap(drawn("BTN_SKILL")->worldCenter());
+    tick(8);
+    driver().shot("/tmp/mb1.png");
+    press("BTN_SKILL_PASSIVE");
+    press("BTN_SKILL", 1);
+    driver().shot("/tmp/mb2.png");
+    press("BTN_SMELT_BG");
+    press("BTN_ITEMS", 1);
+    driver().shot("/tmp/mb3.png");
+    press("BTN_SMELT_STRENGTHEN");
+    driver().shot("/tmp/mb4.png");
+    press("BTN_SMELT_COMMONBG");
+    click("BTN_YES");
+    tick(65);
+    driver().shot("/tmp/mb5.png");
+    tick(100);
+    closeForm(FormId::Dimmer);
+    press("BTN_SACRIFICE_BG");
+    driver().shot("/tmp/mb6.png");
+    press("BTN_SACRIFICE_ITEM1");
+    driver().shot("/tmp/mb7.png");
+    press("BTN_FOCUS");
+    driver().shot("/tmp/mb8.png");
+}
+
+} // namespace
+} // namespace game
