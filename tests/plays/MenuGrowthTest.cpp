@@ -253,9 +253,12 @@ TEST_F(Sacrifice, ADrawTakesTokensOrElseThePriceAndGivesOnePrize)
         Holdings before, after;
         bool drawn;
     } cases[] = {
-        {0, "BTN_INSPIRATION", {1, 5000, 0}, {0, 5000, 0}, true}, {0, "BTN_FOCUS", {1, 25000, 0}, {1, 0, 0}, true},
-        {0, "BTN_INSPIRATION", {0, 4999, 99}, {0, 4999, 99}, false}, {1, "BTN_FOCUS", {6, 0, 75}, {1, 0, 75}, true},
-        {1, "BTN_INSPIRATION", {0, 0, 15}, {0, 0, 0}, true}, {2, "BTN_FOCUS", {4, 0, 199}, {4, 0, 199}, false},
+        {0, "BTN_INSPIRATION", {1, 5000, 0}, {0, 5000, 0}, true},
+        {0, "BTN_FOCUS", {1, 25000, 0}, {1, 0, 0}, true},
+        {0, "BTN_INSPIRATION", {0, 4999, 99}, {0, 4999, 99}, false},
+        {1, "BTN_FOCUS", {6, 0, 75}, {1, 0, 75}, true},
+        {1, "BTN_INSPIRATION", {0, 0, 15}, {0, 0, 0}, true},
+        {2, "BTN_FOCUS", {4, 0, 199}, {4, 0, 199}, false},
         {3, "BTN_FOCUS", {4, kPurse, kPurse}, {4, kPurse, kPurse}, false},
     };
     open(MenuTab::Sacrifice);
@@ -311,39 +314,6 @@ TEST_F(Sacrifice, AScriptCanOpenTheOracleDraw)
     press("BTN_INSPIRATION");
     EXPECT_EQ(tokens(3), 0);
     EXPECT_TRUE(shownForm(FormId::SacrificeResult));
-}
-
-TEST_F(MenuGrowth, Shots)
-{
-    for (int id = 0; id < WeaponSystem::sharedWeaponSystem().count(); id += 7)
-        hero().createAWeapon(id);
-    hero().freedomSkillPoint = 30;
-    setPurse(12345678, 4321);
-    hero().addAGoods(8, 3);
-    open(MenuTab::Skills);
-    driver().tap(drawn("BTN_SKILL")->worldCenter());
-    tick(8);
-    driver().shot("/tmp/mb1.png");
-    press("BTN_SKILL_PASSIVE");
-    press("BTN_SKILL", 1);
-    driver().shot("/tmp/mb2.png");
-    press("BTN_SMELT_BG");
-    press("BTN_ITEMS", 1);
-    driver().shot("/tmp/mb3.png");
-    press("BTN_SMELT_STRENGTHEN");
-    driver().shot("/tmp/mb4.png");
-    press("BTN_SMELT_COMMONBG");
-    click("BTN_YES");
-    tick(65);
-    driver().shot("/tmp/mb5.png");
-    tick(100);
-    closeForm(FormId::Dimmer);
-    press("BTN_SACRIFICE_BG");
-    driver().shot("/tmp/mb6.png");
-    press("BTN_SACRIFICE_ITEM1");
-    driver().shot("/tmp/mb7.png");
-    press("BTN_FOCUS");
-    driver().shot("/tmp/mb8.png");
 }
 
 } // namespace
