@@ -137,6 +137,31 @@ TEST_F(SkillsPage, TheGuideLeadsToAPassiveSkillThatMakesTheHeroStronger)
     EXPECT_GT(hero().getFightingValue(), power);
 }
 
+class SkillPreview : public MenuGrowth, public testing::WithParamInterface<int> {
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        startIn(kTestFieldLevel, GetParam());
+    }
+};
+
+TEST_P(SkillPreview, EverySkillPlaysToItsEnd)
+{
+    open(MenuTab::Skills);
+    auto& list = *shownForm(FormId::HeroMenu)->find<ui::ScrollView>("SV_SKILL");
+    for (ui::Widget* row : list.widgets()) {
+        list.setInnerPosition({0, -std::min(row->position().y, list.innerSize().height - list.contentSize().height)});
+        tick();
+        ASSERT_TRUE(driver().tap(row->worldCenter()));
+        tick();
+        const std::string name(row->find("LBL_SKILL_NAME")->text());
+        EXPECT_NE(hero().state(), ActorState::Stand) << name;
+        EXPECT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }, 600)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, SkillPreview, testing::Values(0, 1));
+
 class Strengthening : public MenuGrowth {
 protected:
     Weapon& putIn(int level, int index = 0)
@@ -178,6 +203,20 @@ TEST_F(Strengthening, GoldGivesOneLevelAtARisk)
         EXPECT_EQ(hero().getMoney(), 0);
         EXPECT_TRUE(tickUntil([] { return !shownForm(FormId::Dimmer); }, 100));
     }
+}
+
+TEST_F(Strengthening, AnAttemptIsSavedAtOnce)
+{
+    setPurse(0, kPurse);
+    putIn(0);
+    attempt("BTN_SMELT_SPECIALBG", 9999);
+    const int diamonds = hero().getDiamond();
+    restart();
+    closeForm(FormId::MainMenu);
+    world().intoGameLoad(kTestFieldLevel, LoadMode::Continue);
+    awaitLevel(kTestFieldLevel);
+    EXPECT_EQ(hero().smeltList[0]->getSmeltLevel(), 4);
+    EXPECT_EQ(hero().getDiamond(), diamonds);
 }
 
 TEST_F(Strengthening, WithTooLittleNothingIsAskedOrTaken)
@@ -303,6 +342,28 @@ TEST_F(Sacrifice, TheDrawAndTheGuaranteePickTheDropGroupAndRepeatAsksAgain)
         EXPECT_EQ(hero().sacrificeGuarantees[1], counter - 1);
         press("BTN_REPEAT");
     }
+}
+
+TEST_F(Sacrifice, TheGuidedDrawLiesUnderTheGuideAndLeavesTheGuaranteeAlone)
+{
+    hero().addAGoods(toInt(GoodsId::SilverSacrifice), 1);
+    const int counter = hero().sacrificeGuarantees[0];
+    open(MenuTab::Sacrifice);
+    KeyCondition& guide = *world().keyCondition;
+    world().setScriptVar(ScriptVar::Guide, 10);
+    guide.initKeyConditions(10);
+    tick(2 * kSettleTicks);
+    ASSERT_TRUE(guide.hitKeyConditionsEnd(GuideStep::SacrificeButton));
+    for (const char* button : {"BTN_SACRIFICE_ITEM0", "BTN_INSPIRATION"}) {
+        tick(2 * kSettleTicks);
+        press(button);
+    }
+    tick(2 * kSettleTicks);
+    EXPECT_FALSE(drawn("BTN_REPEAT", 0, FormId::SacrificeResult));
+    press("BTN_BACK");
+    EXPECT_TRUE(guide.isShowing(GuideStep::EquipmentTab));
+    EXPECT_EQ(world().scriptVar(ScriptVar::GuidedSacrifice), 2);
+    EXPECT_EQ(hero().sacrificeGuarantees[0], counter);
 }
 
 TEST_F(Sacrifice, AScriptCanOpenTheOracleDraw)

@@ -24,6 +24,9 @@ constexpr int kLevelsForDiamonds = 4;
 /// A failure takes no level up to this one.
 constexpr int kSafeLevel = 10;
 constexpr std::uint8_t kSuccessShade = 220;
+// The cell's own veil is red, which means "cannot be worn".
+constexpr Color kVeilColor{11, 7, 20};
+constexpr std::uint8_t kVeilOpacity = 190;
 constexpr Point kScreenCentre{400, 240};
 constexpr std::string_view kAttemptAnimation = "Animation5";
 constexpr std::string_view kSlotAnimation = "Animation6";
@@ -139,7 +142,9 @@ void SmeltPage::updateSmeltTables()
         const Weapon* weapon = cell->tag() < std::ssize(list) ? list[cell->tag()].get() : nullptr;
         CellGrid::showWeapon(*cell, weapon);
         const bool inSlot = weapon && weapon == m_weapon.get();
-        cell->find("IMG_ITEMS_LENS")->setVisible(inSlot);
+        ui::Widget* veil = cell->find("IMG_ITEMS_LENS");
+        veil->setFill(kVeilColor, kVeilOpacity);
+        veil->setVisible(inSlot);
         cell->setTouchable(!inSlot);
     }
 }
@@ -277,8 +282,9 @@ void SmeltPage::failAttempt()
     if (m_weapon->getSmeltLevel() > kSafeLevel)
         m_weapon->setSmeltLevel(m_weapon->getSmeltLevel() - 1);
     playEffect(Sound::SmeltFailed);
-    frmAttribeMain::tell("强化失败"_gbk)->addListenerCallBack(
-        menu().lifetime().guard([this](FormResult) { WeaponSmeltResult(); }));
+    frmAttribeMain::tell("强化失败"_gbk)->addListenerCallBack(menu().lifetime().guard([this](FormResult) {
+        WeaponSmeltResult();
+    }));
 }
 
 void SmeltPage::passAttempt()
@@ -309,6 +315,8 @@ void SmeltPage::WeaponSmeltResult()
     hero().updateAllAttribute();
     showSlotDetail();
     m_resultShown = true;
+    if (!shownForm(FormId::WeaponDetail))
+        endAttempt();
     frmPromptTips::mInstance->checkFightingValueEnd();
     world().keyCondition->hitKeyConditionsEnd(kDiamondStep);
     menu().saveInUI();
