@@ -1,0 +1,201 @@
+#pragma once
+
+#include "actors/hero/SkillGroup.h"
+#include "actors/hero/ZHero.h"
+#include "core/input/GameControl.h"
+#include "core/input/HRocker.h"
+#include "core/input/KeyCondition.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/Skill.h"
+#include "core/world/ZGame.h"
+#include "forms/frmManager.h"
+#include "tools/drive/Driver.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace game {
+
+/// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
+/// drinks, picks up chests, follows guides, and taps through dialogs and the results. It never dodges or revives.
+class AutoPlayer {
+public:
+    static constexpr int kPatienceTicks = 10 * 60 * 40;
+
+    explicit AutoPlayer(drive::Driver& driver) : m_driver(driver) {}
+
+    /// Each of these is false when the ticks run out or the hero falls.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& done, int ticks = kPatienceTicks)
+    {
+        return repeat(done, ticks, [this] { fightOn(); });
+    }
+    /// Answers dialogs and guides, but leaves the hero where it is.
+    [[nodiscard]] bool readUntil(const std::function<bool()>& done, int ticks = kPatienceTicks)
+    {
+        return repeat(done, ticks, [] {});
+    }
+    [[nodiscard]] bool walkTo(int x, int y)
+    {
+        const auto there = [=] {
+            return std::abs(x - hero().worldX()) <= kNearPoints && std::abs(y - hero().groundY()) <= kNearPoints;
+        };
+        return repeat(there, kPatienceTicks, [=, this] { steer(x - hero().worldX(), y - hero().groundY()); });
+    }
+
+    bool skipsScenes = false;
+
+private:
+    static constexpr int kThumb = 1;
+    static constexpr float kPushPoints = 50;
+    static constexpr int kNearPoints = 12;
+    static constexpr int kStrikePoints = 105;
+    static constexpr int kLinedUpPoints = 22;
+    static constexpr int kTapEveryTicks = 4;
+    static constexpr int kDrinkBelowPercent = 40;
+    static constexpr int kResultBoxCount = 6;
+
+    static ZHero& hero() { return *world().hero; }
+
+    bool repeat(const std::function<bool()>& done, int ticks, const std::function<void()>& act)
+    {
+        for (; ticks > 0 && !done() && !shownForm(FormId::Revive); --ticks, ++m_clock) {
+            if (!answerScreen())
+                act();
+            if (!m_driver.tick())
+                break;
+        }
+        letGo();
+        return done();
+    }
+
+    bool mayTap() const { return m_clock % kTapEveryTicks == 0; }
+
+    bool press(std::string_view widget) { return m_driver.click(widget); }
+
+    /// False when nothing keeps the player from steering the hero.
+    bool answerScreen()
+    {
+        const KeyCondition* guide = world().keyCondition;
+        const bool guided = guide && guide->active && guide->currentStep != GuideStep::Joystick;
+        if (!guided && world().curState == GameState::Run && !shownForm(FormId::LevelResults))
+            return false;
+        letGo();
+        if (!mayTap())
+            return true;
+        if (guided) {
+            const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);
+            m_driver.tap({spot.x + spot.width / 2, spot.y + spot.height / 2});
+        } else if (shownForm(FormId::LevelResults)) {
+            takeResults();
+        } else if (shownForm(FormId::Choice)) {
+            press("BTN_Choice");
+        } else if (world().curState == GameState::ScriptDialog && !(skipsScenes && press("BTN_SCRIPT_SKIP"))) {
+            m_driver.tap({kScreenWidth / 2, kScreenHeight / 2});
+        }
+        return true;
+    }
+
+    /// The close button shows once the free boxes are open. Nothing is bought.
+    void takeResults()
+    {
+        if (shownForm(FormId::Question))
+            press("BTN_NO");
+        else if (!press("BTN_CLOSED_SELF"))
+            press(fmt::format("BTN_BOX_{}", m_nextBox++ % kResultBoxCount));
+    }
+
+    void fightOn()
+    {
+        if (mayTap() && drink())
+            return;
+        if (const ZObject* enemy = nearest([](const ZObject& it) { return it.isEnemy() && it.isAlive(); }))
+            return attack(*enemy);
+        if (const ZObject* chest = nearest([](const ZObject& it) { return it.classId() == ClassId::DropChest; }))
+            return steer(chest->worldX() - hero().worldX(), chest->groundY() - hero().groundY());
+        steer(kScreenWidth, 0);
+    }
+
+    /// Among the actors on the screen.
+    static const ZObject* nearest(bool (*wanted)(const ZObject&))
+    {
+        const auto distance = [](const ZObject& it) {
+            return std::abs(it.worldX() - hero().worldX()) + std::abs(it.groundY() - hero().groundY());
+        };
+        const ZObject* found = nullptr;
+        for (const RefPtr<ZObject>& it : world().actorList) {
+            const bool seen = it->hasFlag(ActorFlag::Active) && std::abs(it->worldX() - hero().worldX()) < kScreenWidth;
+            if (seen && wanted(*it) && (!found || distance(*it) < distance(*found)))
+                found = it;
+        }
+        return found;
+    }
+
+    void attack(const ZObject& enemy)
+    {
+        const int dx = enemy.worldX() - hero().worldX();
+        const int dy = enemy.groundY() - hero().groundY();
+        const bool inReach = std::abs(dx) <= kStrikePoints;
+        const bool faces = std::abs(dx) < kNearPoints || (dx < 0) == hero().facesLeft();
+        if (std::abs(dy) > kLinedUpPoints)
+            return steer(inReach ? 0 : dx, dy);
+        if (!inReach || !faces)
+            return steer(dx, 0);
+        letGo();
+        if (mayTap() && !hero().isSkillState())
+            press(bestButton());
+    }
+
+    static std::string bestButton()
+    {
+        if (hero().fury.value >= kMaxFury && !hero().fury.on && hero().canBeFury())
+            return "BTN_BAOQI";
+        for (int button = 1; const RefPtr<SkillGroup>& group : hero().skillGroups) {
+            const int key = group->entries[group->currentSlot];
+            const int index = key == SkillGroup::kEmpty ? kNoSkill : hero().skillKeys[key];
+            const Skill* skill = index == kNoSkill ? nullptr : hero().activeSkills[index].get();
+            if (skill && skill->open && !skill->cooling && hero().checkMPEnough(skill->getNeedMP()))
+                return fmt::format("Button_Skill{}", button);
+            ++button;
+        }
+        return "Button_ATK";
+    }
+
+    bool drink()
+    {
+        const auto needs = [](const GoodsBase* potion, int left, int full) {
+            return potion && potion->getCount() > 0 && !potion->cooling && left * 100 < full * kDrinkBelowPercent;
+        };
+        return (needs(hero().quickGoods[0], hero().getHP(), hero().getMAXHP()) && press("BTN_ADD_HP")) ||
+               (needs(hero().quickGoods[1], hero().getMP(), hero().getMAXMP()) && press("BTN_ADD_MP"));
+    }
+
+    /// Towards a place that lies so far from the hero, with y down as on the map.
+    void steer(int dx, int dy)
+    {
+        const auto sign = [](int value) { return static_cast<float>((value > 0) - (value < 0)); };
+        const Point push{sign(std::abs(dx) < kNearPoints ? 0 : dx), -sign(std::abs(dy) < kNearPoints ? 0 : dy)};
+        // The joystick drops the thumb whenever a script takes over, so land anew when the hero does not follow.
+        if ((push.x == 0 && push.y == 0) || (hero().state() == ActorState::Stand && mayTap()))
+            letGo();
+        if (push.x == 0 && push.y == 0)
+            return;
+        if (!std::exchange(m_steering, true))
+            m_driver.down(kThumb, HRocker::kRestPoint);
+        // Straight up or down would not move the hero at all.
+        const float sideways = push.x != 0 ? push.x * kPushPoints : (hero().facesLeft() ? -1.f : 1.f);
+        m_driver.move(kThumb, {HRocker::kRestPoint.x + sideways, HRocker::kRestPoint.y + push.y * kPushPoints});
+    }
+
+    void letGo()
+    {
+        if (std::exchange(m_steering, false))
+            m_driver.up(kThumb);
+    }
+
+    drive::Driver& m_driver;
+    int m_clock = 0;
+    int m_nextBox = 0;
+    bool m_steering = false;
+};
+
+} // namespace game
