@@ -10,6 +10,15 @@
 #include "forms/dialogs/frmWaiting.h"
 #include "forms/front/frmLoading.h"
 #include "forms/front/frmMainMenu.h"
+#include "screens/system/frmGameCG.h"
+#include "screens/system/frmGameTips.h"
+#include "screens/system/frmHelp.h"
+#include "screens/system/frmRevive.h"
+#include "screens/system/frmPause.h"
+#include "screens/titles/frmMilitaryTitle.h"
+#include "screens/shop/frmSelling.h"
+#include "screens/shop/frmShopping.h"
+#include "forms/front/frmSelectHero.h"
 #include "forms/hud/frmShelter.h"
 #include "forms/menu/frmAttribeMain.h"
 #include "forms/menu/frmSacrificeResultDialog.h"
@@ -27,6 +36,15 @@ struct FormClass {
 // PENDING: the forms whose classes are not built yet. Their ids open nothing.
 constexpr FormClass kFormClasses[] = {
     {FormId::MainMenu, frmBase::create<frmMainMenu>},
+    {FormId::SelectHero, frmBase::create<frmSelectHero>},
+    {FormId::Shopping, frmBase::create<frmShopping>},
+    {FormId::SellAll, frmBase::create<frmSelling>},
+    {FormId::MilitaryTitle, frmBase::create<frmMilitaryTitle>},
+    {FormId::Pause, frmBase::create<frmPause>},
+    {FormId::Revive, frmBase::create<frmRevive>},
+    {FormId::Help, frmBase::create<frmHelp>},
+    {FormId::Rules, frmBase::create<frmGameTips>},
+    {FormId::PictureScene, frmBase::create<frmGameCG>},
     {FormId::Loading, frmBase::create<frmLoading>},
     {FormId::Hud, frmBase::create<frmShelter>},
     {FormId::HeroMenu, frmBase::create<frmAttribeMain>},

@@ -1,3 +1,4 @@
+#include "actors/hero/HeroLook.h"
 #include "actors/hero/ZHero.h"
 
 #include "actors/AttributeSets.h"
@@ -11,12 +12,6 @@ namespace {
 
 using enum Attribute;
 
-// The equipment sets of the heroes' rigs.
-constexpr int kHero0WeaponSet = 24;
-constexpr int kHero1FirstWeaponSet = 6;
-constexpr int kHero1SecondWeaponSet = 35;
-// An appearance code holds two looks of two digits each.
-constexpr int kLookBase = 100;
 
 constexpr int kFirstOrdinaryWeapon = 22;
 

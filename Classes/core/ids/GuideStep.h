@@ -49,7 +49,7 @@ enum class GuideStep {
     CloseSkills = 45,
     MissionTrace = 46,
     ArenaButton = 48,
-    ArenaSearch = 49,
+    PromoteTitle = 49,
     StartDungeon = 50,
     ConfirmDungeon = 51,
     SkillsSubTab = 52,

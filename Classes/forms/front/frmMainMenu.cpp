@@ -122,8 +122,8 @@ void frmMainMenu::BTN_ENTER_Click()
     dismiss();
     if (world().tutorialPending)
         world().Enter2GameModeNormal(kTutorialHero);
-    else if (!showForm(FormId::SelectHero))
-        world().Enter2GameModeNormal(0); // PENDING: until the hero selection exists, the first hero goes to town.
+    else
+        showForm(FormId::SelectHero);
 }
 
 void frmMainMenu::open(FormId id)
