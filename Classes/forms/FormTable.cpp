@@ -21,6 +21,7 @@
 #include "forms/front/frmSelectHero.h"
 #include "forms/hud/frmShelter.h"
 #include "forms/menu/frmAttribeMain.h"
+#include "forms/menu/frmDisplayWeaponAttribe.h"
 #include "forms/menu/frmSacrificeResultDialog.h"
 #include "forms/menu/frmSacrificeTypeDialog.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -54,6 +55,7 @@ constexpr FormClass kFormClasses[] = {
     {FormId::SacrificeType, frmBase::create<frmSacrificeTypeDialog>},
     {FormId::SacrificeResult, frmBase::create<frmSacrificeResultDialog>},
     {FormId::PlainStoryDialog, frmBase::create<frmForceDialog>},
+    {FormId::WeaponDetail, frmBase::create<frmDisplayWeaponAttribe>},
     {FormId::Dimmer, frmBase::create<frmBlackStencil>},
     {FormId::Overlay, frmBase::create<frmPromptTips>},
     {FormId::Choice, frmBase::create<frmSelectDialog>},

@@ -6,6 +6,10 @@
 #include "forms/frmManager.h"
 #include "forms/hud/frmShelter.h"
 #include "forms/menu/MenuPage.h"
+#include "forms/menu/PropPage.h"
+#include "forms/menu/MissionPage.h"
+#include "forms/menu/EquipPage.h"
+#include "forms/menu/AttributePage.h"
 #include "forms/menu/SacrificePage.h"
 #include "forms/menu/SkillPage.h"
 #include "forms/menu/SmeltPage.h"
@@ -28,10 +32,10 @@ struct TabRow {
 };
 
 constexpr TabRow kTabs[] = {
-    {MenuTab::Attributes, "BTN_ATTRIB_BG", Layout::MenuAttributes, nullptr},
-    {MenuTab::Equipment, "BTN_EQUIP_BG", Layout::MenuEquip, nullptr},
-    {MenuTab::Missions, "BTN_MISSION_BG", Layout::MenuMission, nullptr},
-    {MenuTab::Items, "BTN_PROP_BG", Layout::MenuItems, nullptr},
+    {MenuTab::Attributes, "BTN_ATTRIB_BG", Layout::MenuAttributes, makePage<AttributePage>},
+    {MenuTab::Equipment, "BTN_EQUIP_BG", Layout::MenuEquip, makePage<EquipPage>},
+    {MenuTab::Missions, "BTN_MISSION_BG", Layout::MenuMission, makePage<MissionPage>},
+    {MenuTab::Items, "BTN_PROP_BG", Layout::MenuItems, makePage<PropPage>},
     {MenuTab::Skills, "BTN_SKILL_BG", Layout::MenuSkill, makePage<SkillPage>},
     {MenuTab::Smelt, "BTN_SMELT_BG", Layout::MenuSmelt, makePage<SmeltPage>},
     {MenuTab::Sacrifice, "BTN_SACRIFICE_BG", Layout::MenuSacrifice, makePage<SacrificePage>},
