@@ -117,13 +117,12 @@ bool frmAttribeMain::init()
         Tab& tab = m_tabs[i];
         tab.button = onClick(bar->find(kTabs[i].button),
                              [this, &tab](ui::Widget&, ui::TouchPhase phase) { BTNTableControls_Click(tab, phase); });
-        if (kTabs[i].makePage)
-            tab.page = kTabs[i].makePage(*this);
+        tab.page = kTabs[i].makePage(*this);
     }
     m_back = onClick(bar->find("BTN_BACK"), &frmAttribeMain::BTNBack_Click);
     m_pressLight = bar->find("BTN_MENU_BG");
     m_pressLight->setEnabled(false);
-    m_heroAnchor = mainGroup().tryFind("IMG_HEROSKILL_POSITION");
+    m_heroAnchor = find("IMG_HEROSKILL_POSITION");
     addChild(world().skillPreviewLayer, kHeroLayerZ);
     return true;
 }
@@ -195,8 +194,7 @@ void frmAttribeMain::DisableAllControlsWithTables()
     for (const Tab& tab : m_tabs) {
         setShown(*tab.layout, false);
         markChosen(*tab.button, false);
-        if (tab.page)
-            tab.page->dismissDialogs();
+        tab.page->dismissDialogs();
     }
 }
 
@@ -208,10 +206,8 @@ void frmAttribeMain::ExitFormWithClean()
             frmShelter::Instance->ExistNearestEquipmentHint();
     }
     DisposeWeaponAttribeDialog();
-    for (const Tab& tab : m_tabs) {
-        if (tab.page)
-            tab.page->exitForm();
-    }
+    for (const Tab& tab : m_tabs)
+        tab.page->exitForm();
 }
 
 void frmAttribeMain::RefreshTablesItems(MenuTab tab)
@@ -219,10 +215,8 @@ void frmAttribeMain::RefreshTablesItems(MenuTab tab)
     if (MenuPage* opened = page(tab))
         opened->initForm(true);
     world().cleanSkillExhibition();
-    for (const Tab& each : m_tabs) {
-        if (each.page)
-            each.page->tabChanged();
-    }
+    for (const Tab& each : m_tabs)
+        each.page->tabChanged();
 }
 
 void frmAttribeMain::EnterFormActionFinished()
