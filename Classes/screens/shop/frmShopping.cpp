@@ -248,8 +248,14 @@ void frmShopping::openWeaponDetail(Weapon* weapon, Point origin, float scale)
     DismissWeaponDisplayAttribe();
     world().handOver.weaponDetailOrigin = origin;
     m_detail = showForm(FormId::WeaponDetail, weapon);
-    if (m_detail)
-        m_detail->setScale(scale);
+    if (!m_detail)
+        return;
+    m_detail->setScale(scale);
+    // `No` is its close button.
+    m_detail->addListenerCallBack(lifetime().guard([this](FormResult result) {
+        if (result == FormResult::No)
+            dropSelection();
+    }));
 }
 
 void frmShopping::DismissWeaponDisplayAttribe()
