@@ -4,7 +4,7 @@
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Skill.h"
-#include "core/items/WeaponSystem.h"
+#include "core/items/Weapon.h"
 #include "core/tables/RewardManager.h"
 #include "forms/menu/SmeltPage.h"
 #include "platform/ui/Inspect.h"
@@ -217,6 +217,19 @@ TEST_F(Strengthening, AnAttemptIsSavedAtOnce)
     awaitLevel(kTestFieldLevel);
     EXPECT_EQ(hero().smeltList[0]->getSmeltLevel(), 4);
     EXPECT_EQ(hero().getDiamond(), diamonds);
+}
+
+TEST_F(Strengthening, TheEquipmentPageHandsOverItsPiece)
+{
+    Weapon* weapon = hero().createAWeapon(hero().smeltList[0]->id);
+    ASSERT_EQ(hero().bag[0].get(), weapon);
+    weapon->setSmeltLevel(3);
+    open(MenuTab::Equipment);
+    press("BTN_ITEMS", 0);
+    press("BTN_StrengthenEquipR");
+    ASSERT_TRUE(drawn("ATL_SMELT_NEED_MONEY"));
+    EXPECT_EQ(drawn("ATL_SMELT_NEED_MONEY")->text(), std::to_string(weapon->getSmeltMoney()));
+    EXPECT_TRUE(shownForm(FormId::WeaponDetail));
 }
 
 TEST_F(Strengthening, WithTooLittleNothingIsAskedOrTaken)

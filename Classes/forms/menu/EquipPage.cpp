@@ -34,12 +34,6 @@ frmPromptTips& overlay()
     return *frmPromptTips::mInstance;
 }
 
-void reportSteps(std::initializer_list<GuideStep> steps)
-{
-    for (const GuideStep step : steps)
-        world().keyCondition->hitKeyConditionsEnd(step);
-}
-
 void veil(ui::Widget* button, bool veiled)
 {
     button->find("IMG_LENS")->setVisible(veiled);

@@ -1,5 +1,6 @@
 #include "forms/menu/MenuPage.h"
 
+#include "core/input/KeyCondition.h"
 #include "forms/frmStencil.h"
 
 namespace game {
@@ -13,6 +14,12 @@ void MenuPage::playAnimations(std::initializer_list<int> numbers)
 {
     for (const int number : numbers)
         m_menu.playAnimation(m_layout, fmt::format("Animation{}", number));
+}
+
+void MenuPage::reportSteps(std::initializer_list<GuideStep> steps)
+{
+    for (const GuideStep step : steps)
+        world().keyCondition->hitKeyConditionsEnd(step);
 }
 
 ui::Widget* MenuPage::dialog(Layout layout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ids/GuideStep.h"
 #include "forms/menu/frmAttribeMain.h"
 
 namespace game {
@@ -57,6 +58,8 @@ protected:
     /// Plays "AnimationN" of the page's layout, and `EnterFormActionFinished` at its end.
     void playOpening(int number);
     void playAnimations(std::initializer_list<int> numbers);
+    /// Tells the guide that the actions of these steps are done.
+    static void reportSteps(std::initializer_list<GuideStep> steps);
 
     /// The root of one of the menu's dialog layouts.
     static ui::Widget* dialog(Layout layout);

@@ -51,19 +51,13 @@ FormArgument grant(ZHero& hero, const Prize& prize)
     return weapon;
 }
 
-void reportSteps(std::initializer_list<GuideStep> steps)
-{
-    for (const GuideStep step : steps)
-        world().keyCondition->hitKeyConditionsEnd(step);
-}
-
 } // namespace
 
 SacrificePage::SacrificePage(frmAttribeMain& menu) : MenuPage(menu, Layout::MenuSacrifice)
 {
     for (int kind = 0; kind < kSacrificeKindCount; ++kind) {
-        m_kindButtons.push_back(
-            menu.onClick(fmt::format("BTN_SACRIFICE_ITEM{}", kind), [this, kind] { BTN_SACRIFICE_CONTROL_Click(kind); }));
+        m_kindButtons.push_back(menu.onClick(fmt::format("BTN_SACRIFICE_ITEM{}", kind),
+                                             [this, kind] { BTN_SACRIFICE_CONTROL_Click(kind); }));
         m_tokenCounts.push_back(find(fmt::format("ATL_SACRIFICE_ITEM{}", kind)));
     }
     ui::Widget* showcase = find("PNL_SHOWCASE");

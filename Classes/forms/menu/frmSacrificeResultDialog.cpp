@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr Point kDetailOrigin{520, 40};
+/// At full size the details would run off the screen.
+constexpr float kDetailScale = 0.85f;
 constexpr Color kGoodsNameColor{255, 255, 255};
 
 struct Glory {
@@ -101,7 +103,7 @@ void frmSacrificeResultDialog::setUsable(bool usable)
 void frmSacrificeResultDialog::BTN_GOODSDISPLAY_Click()
 {
     if (m_weapon && !shownForm(FormId::WeaponDetail)) {
-        EnterEquipDisplayWithAction(m_weapon, kDetailOrigin, 1);
+        EnterEquipDisplayWithAction(m_weapon, kDetailOrigin, kDetailScale);
         playEffect(Sound::Click);
     }
     world().addATalkingData("查看献祭获得物品");
