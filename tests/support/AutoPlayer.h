@@ -82,11 +82,17 @@ private:
         letGo();
         if (!mayTap())
             return true;
-        if (guided) {
+        if (guided && guide->currentStep == GuideStep::SacrificeResult) {
+            press("BTN_BACK");
+        } else if (guided) {
             const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);
             m_driver.tap({spot.x + spot.width / 2, spot.y + spot.height / 2});
         } else if (shownForm(FormId::LevelResults)) {
             takeResults();
+        } else if (shownForm(FormId::MessageBox)) {
+            press("BTN_BG");
+        } else if (shownForm(FormId::HeroMenu)) {
+            press("BTN_BACK");
         } else if (shownForm(FormId::Choice)) {
             press("BTN_Choice");
         } else if (world().curState == GameState::ScriptDialog && !(skipsScenes && press("BTN_SCRIPT_SKIP"))) {
