@@ -25,6 +25,11 @@
 #include "forms/menu/frmSacrificeResultDialog.h"
 #include "forms/menu/frmSacrificeTypeDialog.h"
 #include "forms/overlay/frmPromptTips.h"
+#include "screens/dungeons/frmLevelClearing.h"
+#include "screens/dungeons/frmLevelDisplay.h"
+#include "screens/dungeons/frmLevelReward.h"
+#include "screens/dungeons/frmReceiveAllCR.h"
+#include "screens/dungeons/frmSelectLevel.h"
 
 namespace game {
 namespace {
@@ -49,6 +54,11 @@ constexpr FormClass kFormClasses[] = {
     {FormId::Loading, frmBase::create<frmLoading>},
     {FormId::Hud, frmBase::create<frmShelter>},
     {FormId::HeroMenu, frmBase::create<frmAttribeMain>},
+    {FormId::SelectLevel, frmBase::create<frmSelectLevel>},
+    {FormId::LevelEntry, frmBase::create<frmLevelDisplay>},
+    {FormId::LevelResults, frmBase::create<frmLevelClearing>},
+    {FormId::LevelReward, frmBase::create<frmLevelReward>},
+    {FormId::ReceiveAll, frmBase::create<frmReceiveAllCR>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

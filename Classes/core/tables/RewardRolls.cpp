@@ -13,6 +13,7 @@ namespace {
 constexpr int kMaxLevel = 200;
 constexpr int kDropWindowLevels = 20;
 constexpr int kSacrificeWindowLevels = 10;
+constexpr int kBoxWindowLevels = 10;
 constexpr int kOfferWindowLevels = 10;
 /// So many that even a weight of 1 is as good as certain to be drawn.
 constexpr int kMaxRateGroupDraws = 20 * ZTools::kPerTenThousand;
@@ -65,13 +66,39 @@ struct PrizeSearch {
     LevelWindow window; ///< It widens by its first width until it holds a prize.
 };
 
-std::vector<Prize> prizesNearLevel(const RateGroup& group, const PrizeSearch& search, const EquipmentLevels& levelOf)
+/// Unlike `drawRateGroup`, it draws a new number for every rate group.
+const RateGroup* drawBoxRateGroup(const DropGroup& drops, int level)
+{
+    for (int pass = 0; pass < kMaxRateGroupDraws; ++pass) {
+        int sum = 0;
+        for (const int row : drops.rateGroups) {
+            const RateGroup* group = rowAt(RewardManager::sharedRewardManager()->rateGroups, row);
+            if (!group)
+                continue;
+            const int draw = ZTools::getRandomValue(0, ZTools::kPerTenThousand);
+            if (sum < draw && draw <= sum + group->weight && level >= group->minLevel)
+                return group;
+            sum += group->weight;
+        }
+    }
+    return nullptr;
+}
+
+/// How one kind of drop finds its prize.
+struct Roll {
+    const RateGroup* (*drawGroup)(const DropGroup&, int level);
+    LevelWindow firstWindow;
+    int widening;
+    std::string_view badKindMessage;
+};
+
+std::vector<Prize> prizesNearLevel(const RateGroup& group, const Roll& roll, const EquipmentLevels& levelOf)
 {
     std::vector<Prize> found;
-    for (LevelWindow window = search.window;; window.widen(search.window.high - search.window.low)) {
+    for (LevelWindow window = roll.firstWindow;; window.widen(roll.widening)) {
         for (const Prize& prize : group.prizes) {
             if (prize.kind != PrizeKind::Equipment && prize.kind != PrizeKind::Goods)
-                logError("{} type error!", search.name);
+                logError("{}", roll.badKindMessage);
             else if (prize.kind == PrizeKind::Goods || window.holds(levelOf(prize.id)))
                 found.push_back(prize);
         }
@@ -80,11 +107,11 @@ std::vector<Prize> prizesNearLevel(const RateGroup& group, const PrizeSearch& se
     }
 }
 
-std::optional<Prize> rollPrize(int dropGroup, int level, const PrizeSearch& search, const EquipmentLevels& levelOf)
+std::optional<Prize> rollPrize(const Roll& roll, int dropGroup, int level, const EquipmentLevels& levelOf)
 {
     const DropGroup* drops = rowAt(RewardManager::sharedRewardManager()->dropGroups, dropGroup);
-    const RateGroup* group = drops ? drawRateGroup(*drops, search.rateGroupLevel) : nullptr;
-    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, search, levelOf) : std::vector<Prize>{};
+    const RateGroup* group = drops ? roll.drawGroup(*drops, level) : nullptr;
+    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, roll, levelOf) : std::vector<Prize>{};
     if (prizes.empty()) {
         logError("drop group {} has no prize for level {}", dropGroup, level);
         return std::nullopt;
@@ -96,13 +123,14 @@ std::optional<Prize> rollPrize(int dropGroup, int level, const PrizeSearch& sear
 
 std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& levelOf)
 {
-    return rollPrize(dropGroup, level, {"drop", level, {level - kDropWindowLevels, level}}, levelOf);
+    const Roll roll{drawRateGroup, {level - kDropWindowLevels, level}, kDropWindowLevels, "drop type error!"};
+    return rollPrize(roll, dropGroup, level, levelOf);
 }
 
-std::optional<Prize> rollSacrifice(int dropGroup, int level, const EquipmentLevels& levelOf)
+std::optional<Prize> rollResultsBox(int dropGroup, int level, const EquipmentLevels& levelOf)
 {
-    const PrizeSearch search{"sacrifice", std::numeric_limits<int>::max(), {level, level + kSacrificeWindowLevels}};
-    return rollPrize(dropGroup, level, search, levelOf);
+    const Roll roll{drawBoxRateGroup, {level, level + kBoxWindowLevels}, kBoxWindowLevels, "levelBox type error!"};
+    return rollPrize(roll, dropGroup, level, levelOf);
 }
 
 void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGroup)>& drop)

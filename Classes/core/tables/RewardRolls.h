@@ -22,6 +22,9 @@ std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& l
 /// As `rollDrop`, but it looks upward from `level` first, and takes a rate group whatever its minimum level.
 std::optional<Prize> rollSacrifice(int dropGroup, int level, const EquipmentLevels& levelOf);
 
+/// The same for a box of the results screen, which prefers equipment a little above `level`.
+std::optional<Prize> rollResultsBox(int dropGroup, int level, const EquipmentLevels& levelOf);
+
 /// Rolls every drop slot of a sweep, and calls `drop` with the slot's drop group for each success.
 void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGroup)>& drop);
 

@@ -4,6 +4,7 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/RewardState.h"
+#include "core/world/TowerFloors.h"
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ const SweepReward* sweepRow(DungeonMode mode, int position)
     return found;
 }
 
+} // namespace
+
 void markFloorCleared(ZHero& hero, int dungeonId)
 {
     const auto found = std::ranges::find(hero.towerSets, dungeonId, &TowerSet::dungeonId);
@@ -52,8 +55,6 @@ void markFloorCleared(ZHero& hero, int dungeonId)
         floor.firstRewardState = ClaimState::Ready;
     floor.bDailyFinished = true;
 }
-
-} // namespace
 
 bool ZGame::checkSweepRewardList(DungeonMode mode)
 {

@@ -3,6 +3,7 @@
 #include "frame/ByteWriter.h"
 #include "frame/Templates.h"
 #include "frame/Value.h"
+#include "maps/ScenePicture.h"
 #include "maps/Scenery.h"
 
 #include <fmt/core.h>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view kNameKind = "map";
 constexpr std::string_view kFolder = "maps";
+constexpr const char* kScenesFile = "maps/_scenes.yaml";
 constexpr std::array<std::string_view, kMapLayers> kLayerNames{"far", "middle", "ground", "front"};
 constexpr int kHighestNumber = 999;
 
@@ -197,6 +199,22 @@ void compileMap(Job& job)
     job.write(fmt::format("maps/{}.json", name.text()), previewNotes(id, info));
 }
 
+void compileScenes(Job& job)
+{
+    for (const Yaml& scene : job.yaml(kScenesFile).entries()) {
+        const Yaml name = scene.allowKeys({"map", "camera"})["map"];
+        const MapInfo info = readMapInfo(job, name);
+        const Yaml map = readSource(job, fmt::format("{}/{}.yaml", kFolder, name.text()));
+        const Theme theme(job, map["theme"]);
+        const Layers layers = layOut(map, info, theme, map["seed"].textOr(name.text()));
+        const int camera = scene["camera"].integer(0, info.width - kViewWidth);
+        ScenePicture picture;
+        for (int i = 0; i < kMapLayers; ++i)
+            picture.addLayer(job, theme, layers[i], scrolled(camera, info.parallaxX[i]));
+        job.write(fmt::format("icon/scene/{}.png", scene.key().text()), picture.bitmap().toPng());
+    }
+}
+
 void compileTheme(Job& job)
 {
     Theme(job, ownName(job, Theme::kFolder)).write(job);
@@ -235,7 +253,9 @@ MapInfo readMapInfo(Job& job, const Yaml& name)
 void planMaps(Plan& plan)
 {
     for (const std::string& path : plan.files(kFolder, ".yaml")) {
-        if (!isSharedPart(path))
+        if (path == kScenesFile)
+            plan.job(path, compileScenes);
+        else if (!isSharedPart(path))
             plan.attempt([&] { planSource(plan, path); });
     }
 }

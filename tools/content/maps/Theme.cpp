@@ -118,7 +118,7 @@ void Theme::pack(int firstImageId)
     }
 }
 
-Bitmap Theme::draw(Job& job, const Piece& piece) const
+Bitmap Theme::draw(Job& job, const Piece& piece, int density) const
 {
     const Yaml file = m_source["svg"];
     const std::string path = besides(file.file(), file.text());
@@ -134,7 +134,7 @@ Bitmap Theme::draw(Job& job, const Piece& piece) const
         path);
     if (!svg.has(id))
         piece.source.fail(fmt::format("{} has no element with the id '{}'", path, id));
-    Bitmap picture = svg.render(kDefaultDensity);
+    Bitmap picture = svg.render(density);
     if (piece.solid && !isOpaque(picture))
         piece.source["solid"].fail("the drawing does not fill its whole size");
     return picture;

@@ -24,10 +24,10 @@ public:
     const Piece& piece(const Yaml& name) const;
     /// Draws the pieces and writes "maps/%d.am" for each image.
     void write(Job& job) const;
+    Bitmap draw(Job& job, const Piece& piece, int density = kDefaultDensity) const;
 
 private:
     void pack(int firstImageId);
-    Bitmap draw(Job& job, const Piece& piece) const;
 
     Yaml m_source;
     std::map<std::string, Piece> m_pieces;

@@ -1,0 +1,56 @@
+#include "screens/dungeons/DungeonForm.h"
+
+#include "core/audio/MusicInfo.h"
+#include "core/tables/RewardRecords.h"
+#include "forms/overlay/frmPromptTips.h"
+
+namespace game {
+
+void DungeonForm::showOnly(std::span<const std::string_view> names, int index) const
+{
+    for (int i = 0; i < std::ssize(names); ++i)
+        find(names[i])->setVisible(i == index);
+}
+
+void DungeonForm::showOnlyNumber(std::string_view prefix, int count, int number) const
+{
+    for (int i = 1; i <= count; ++i)
+        find(fmt::format("{}{}", prefix, i))->setVisible(i == number);
+}
+
+void DungeonForm::setPresent(ui::Widget& widget, bool present)
+{
+    widget.setVisible(present);
+    widget.setEnabled(present);
+}
+
+void DungeonForm::prompt(const GbkText& text, Color color)
+{
+    if (frmPromptTips::mInstance)
+        frmPromptTips::mInstance->showText(text, color);
+}
+
+void DungeonForm::displayItem(const RewardItem& item, ui::Widget& cell)
+{
+    if (item.goods)
+        displayGoodsBase(*item.goods, cell);
+    else
+        displayEquipMent(item.weapon, cell);
+}
+
+void DungeonForm::displayAmounts(const DuplicateReward& box, ui::Widget& holder)
+{
+    holder.find("ATL_REWARD_EXP")->setNumber(box.experience);
+    holder.find("ATL_REWARD_MONEY")->setNumber(box.money);
+    holder.find("ATL_REWARD_DIAMOND")->setNumber(box.diamonds);
+}
+
+void DungeonForm::inspect(Weapon* weapon, Point origin, float scale)
+{
+    DismissWeaponDisplayAttribe();
+    playEffect(Sound::Click);
+    if (weapon)
+        EnterEquipDisplayWithAction(weapon, origin, scale);
+}
+
+} // namespace game
