@@ -14,7 +14,7 @@ constexpr int kClearBox = 0;
 /// For an SS in each of them.
 constexpr int kPerfectBox = 3;
 /// The two boxes between them are never offered.
-constexpr std::array kOfferedBoxes{kClearBox, kPerfectBox};
+inline constexpr std::array kOfferedBoxes{kClearBox, kPerfectBox};
 
 /// The hero's copy; none when the table is too short.
 DuplicateReward* chapterBox(int chapter, int box);

@@ -201,7 +201,7 @@ void compileMap(Job& job)
 
 void compileScenes(Job& job)
 {
-    for (const Yaml& scene : job.yaml(kScenesFile).entries()) {
+    for (const auto& [number, scene] : job.yaml(kScenesFile).entries()) {
         const Yaml name = scene.allowKeys({"map", "camera"})["map"];
         const MapInfo info = readMapInfo(job, name);
         const Yaml map = readSource(job, fmt::format("{}/{}.yaml", kFolder, name.text()));
@@ -211,7 +211,7 @@ void compileScenes(Job& job)
         ScenePicture picture;
         for (int i = 0; i < kMapLayers; ++i)
             picture.addLayer(job, theme, layers[i], scrolled(camera, info.parallaxX[i]));
-        job.write(fmt::format("icon/scene/{}.png", scene.key().text()), picture.bitmap().toPng());
+        job.write(fmt::format("icon/scene/{}.png", number), picture.bitmap().toPng());
     }
 }
 
