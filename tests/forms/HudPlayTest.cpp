@@ -43,5 +43,13 @@ TEST_F(HudPlayTest, LockedFeaturesSayWhenTheyOpen)
     }
 }
 
+TEST_F(HudPlayTest, QuittingFromTheHeroMenuLogsNoError)
+{
+    startIn(kTownLevel);
+    tick(40);
+    click("BTN_ENTER_UI");
+    EXPECT_TRUE(tickUntil([] { return shownForm(FormId::HeroMenu); }, 40));
+}
+
 } // namespace
 } // namespace game

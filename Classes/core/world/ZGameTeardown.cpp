@@ -135,7 +135,8 @@ void ZGame::destoryGame()
         return;
     ZGame& game = world();
     game.cleanGame(true);
-    game.removeAllGameLayer();
+    // Without their `exit`, which would bring the HUD back into a scene that is gone.
+    game.gameLayerStack.clear();
     game.releaseScenery();
     game.releaseObjects(false);
     game.releaseHero();

@@ -1,0 +1,205 @@
+#include "core/data/DuplicateInfos.h"
+#include "core/items/Mission.h"
+#include "core/items/WeaponSystem.h"
+#include "core/script/ScriptSystem.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+constexpr int kDungeonCount = 24;
+constexpr int kTicksPerSecond = 40;
+constexpr int kHealthPotion = toInt(GoodsId::HPPotion);
+constexpr int kManaPotion = toInt(GoodsId::MPPotion);
+
+bool resultsAreDue()
+{
+    return shownForm(FormId::LevelResults) || world().scriptVar(ScriptVar::Results) != 0;
+}
+
+class StoryPlayTest : public GameTest {
+protected:
+    /// A new hero in the town, for whom the dungeon is the newest one.
+    void reach(int dungeon, int heroId)
+    {
+        startIn(kTownLevel, heroId);
+        tick(2);
+        world().unlockADuplicate(dungeon);
+        world().setScriptVar(ScriptVar::StoryProgress, dungeon);
+    }
+
+    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
+
+    void enter(int dungeon)
+    {
+        world().EnterDuplicate(&story(dungeon));
+        world().send(story(dungeon).levelId);
+        awaitLevel(story(dungeon).levelId);
+    }
+
+    /// The dungeon's level, the skills opened so far, the best green piece for each slot and a few potions.
+    static void outfitFor(int dungeon)
+    {
+        while (hero().level < story(dungeon).baseLevel)
+            hero().changeEXP(hero().getMAXEXP());
+        for (int before = 1; before < dungeon; ++before) {
+            for (const int skill : story(before).unlockSkills[world().heroID]) {
+                if (skill != 0)
+                    hero().OpenSkillAvailable({skill});
+            }
+        }
+        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
+        const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
+        for (int id = 0; id < pieces.count(); ++id) {
+            const Weapon& piece = *pieces.getAWeaponStencil(id);
+            if (piece.quality == green && hero().checkWearEquipMent(piece))
+                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
+        }
+        hero().addAGoods(kHealthPotion, 5);
+        hero().addAGoods(kManaPotion, 5);
+        hero().addfullHP(false);
+    }
+};
+
+TEST_F(StoryPlayTest, TheFirstDungeonEndsAlikeOnEveryRun)
+{
+    const auto play = [&] {
+        reach(1, 0);
+        outfitFor(1);
+        enter(1);
+        AutoPlayer player(driver());
+        EXPECT_TRUE(player.readUntil([&] { return shows("哥布林堵住了古道"); }, 600));
+        EXPECT_GT(hero().worldX(), 400) << "the cut-scene walks the hero in";
+        EXPECT_TRUE(player.readUntil([&] { return shows("还有点补给"); }, 600));
+        EXPECT_TRUE(player.readUntil([] { return !ScriptSystem::sharedScriptSystem().isRunning(); }, 600));
+        tick(10);
+        click("BTN_NPC_TALK");
+        const auto potions = [] {
+            return hero().getAGoods(kHealthPotion)->getCount() + hero().getAGoods(kManaPotion)->getCount();
+        };
+        EXPECT_TRUE(player.readUntil([&, before = potions()] { return potions() == before + 3; }, 600));
+
+        EXPECT_TRUE(player.playUntil(resultsAreDue));
+        EXPECT_GE(hero().run.killAmyCount, story(1).killLimits[0]);
+        return std::tuple(driver().state(), hero().run.sufferTotalDamage, hero().inventory.size());
+    };
+    const auto first = play();
+    quit();
+    const platform::TemporaryFolder otherSaves;
+    m_options.saveFolder = otherSaves.path();
+    launch();
+    EXPECT_EQ(play(), first);
+    quit();
+}
+
+TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachChapter)
+{
+    const std::pair<ScriptVar, int> opensAfter[] = {
+        {ScriptVar::TimeLimitedOpen, 3}, {ScriptVar::FriendsOpen, 6},       {ScriptVar::OpenCompeteList, 7},
+        {ScriptVar::ArenaOpen, 9},       {ScriptVar::OpenGodTowerList, 11}, {ScriptVar::OpenEpicList, 15},
+    };
+    startIn(kTownLevel);
+    AutoPlayer player(driver());
+    const auto settle = [&] {
+        int calmTicks = 0;
+        return player.readUntil(
+            [&] {
+                const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
+                                  world().curState != GameState::Run || hero().autoWalk.tracing;
+                calmTicks = busy ? 0 : calmTicks + 1;
+                return calmTicks > kTicksPerSecond;
+            },
+            2000);
+    };
+    const auto visitElder = [&] {
+        click("BTN_MISSION_TRACE");
+        return settle();
+    };
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(visitElder());
+
+    for (int cleared = 1; cleared < kDungeonCount; ++cleared) {
+        SCOPED_TRACE(cleared);
+        const int chapter = story(cleared).chapter;
+        ASSERT_EQ(hero().getMission(chapter - 1)->state, MissionState::Accepted);
+        outfitFor(cleared + 1);
+        world().unlockADuplicate(cleared + 1);
+        world().setScriptVar(ScriptVar::StoryProgress, cleared + 1);
+        world().send(kTownLevel);
+        tick();
+        awaitLevel(kTownLevel);
+        ASSERT_TRUE(settle()) << driver().state();
+        for (const auto& [feature, dungeon] : opensAfter) {
+            if (cleared <= dungeon) {
+                EXPECT_EQ(world().scriptVar(feature) != 0, cleared == dungeon) << toInt(feature);
+            }
+        }
+        if (story(cleared + 1).chapter != chapter) {
+            const int money = hero().getMoney();
+            ASSERT_TRUE(visitElder()) << driver().state();
+            EXPECT_EQ(hero().getMission(chapter - 1)->state, MissionState::Completed);
+            EXPECT_GT(hero().getMoney(), money);
+        }
+    }
+}
+
+class EveryChapterTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+// A monster whose distances do not fit its blows looks busy, but is harmless.
+TEST_P(EveryChapterTest, EachKindOfMonsterLandsABlowOnAHeroWhoStandsStill)
+{
+    constexpr int kIdleTicks = 10 * kTicksPerSecond;
+    constexpr int kKillsBetweenRests = 5;
+    const int dungeon = GetParam();
+    reach(dungeon, 0);
+    outfitFor(dungeon);
+    enter(dungeon);
+    AutoPlayer player(driver());
+    struct Tally {
+        int ticks = 0;
+        int blows = 0;
+    };
+    std::map<int, Tally> byRow;
+    for (int kills = 0; kills < 5 * kKillsBetweenRests; kills += kKillsBetweenRests) {
+        ASSERT_TRUE(player.playUntil([&] { return hero().run.killAmyCount >= kills && world().lockScreen; }));
+        for (int i = 0; i < kIdleTicks; ++i) {
+            hero().addfullHP(false);
+            tick();
+            for (const RefPtr<ZObject>& actor : world().actorList) {
+                if (!actor->isEnemy() || !actor->isAlive())
+                    continue;
+                ++byRow[actor->row()].ticks;
+                byRow[actor->row()].blows += actor->attackerFreezeTicks > 0 && hero().getHP() < hero().getMAXHP();
+            }
+        }
+    }
+    EXPECT_GE(byRow.size(), 2u);
+    for (const auto& [row, tally] : byRow)
+        EXPECT_TRUE(tally.blows > 0 || tally.ticks <= 2 * kIdleTicks)
+            << "row " << row << " in " << tally.ticks << " ticks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryChapterTest, testing::Range(1, kDungeonCount, 3),
+                         testing::PrintToStringParamName());
+
+class EveryDungeonTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryDungeonTest, FallsToAHeroOfFittingLevelAndGear)
+{
+    const int dungeon = GetParam();
+    reach(dungeon, (dungeon + 1) % 2);
+    outfitFor(dungeon);
+    enter(dungeon);
+    AutoPlayer player(driver());
+
+    ASSERT_TRUE(player.playUntil(resultsAreDue)) << driver().state();
+    EXPECT_GE(hero().run.killAmyCount, story(dungeon).killLimits[0]);
+    EXPECT_LE(hero().run.dupPlayingCount / kTicksPerSecond, story(dungeon).secondsLimits.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryDungeonTest, testing::Range(1, kDungeonCount + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace game
