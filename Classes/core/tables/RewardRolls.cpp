@@ -59,13 +59,6 @@ const RateGroup* drawRateGroup(const DropGroup& drops, int level)
     return nullptr;
 }
 
-/// How a roll goes about finding its prize.
-struct PrizeSearch {
-    std::string_view name;
-    int rateGroupLevel; ///< Rate groups that ask for more are not taken.
-    LevelWindow window; ///< It widens by its first width until it holds a prize.
-};
-
 /// Unlike `drawRateGroup`, it draws a new number for every rate group.
 const RateGroup* drawBoxRateGroup(const DropGroup& drops, int level)
 {
@@ -84,21 +77,21 @@ const RateGroup* drawBoxRateGroup(const DropGroup& drops, int level)
     return nullptr;
 }
 
-/// How one kind of drop finds its prize.
-struct Roll {
-    const RateGroup* (*drawGroup)(const DropGroup&, int level);
-    LevelWindow firstWindow;
-    int widening;
-    std::string_view badKindMessage;
+/// How a roll goes about finding its prize.
+struct PrizeSearch {
+    std::string_view name;
+    int rateGroupLevel; ///< Rate groups that ask for more are not taken.
+    LevelWindow window; ///< It widens by its first width until it holds a prize.
+    const RateGroup* (*drawGroup)(const DropGroup&, int level) = drawRateGroup;
 };
 
-std::vector<Prize> prizesNearLevel(const RateGroup& group, const Roll& roll, const EquipmentLevels& levelOf)
+std::vector<Prize> prizesNearLevel(const RateGroup& group, const PrizeSearch& search, const EquipmentLevels& levelOf)
 {
     std::vector<Prize> found;
-    for (LevelWindow window = roll.firstWindow;; window.widen(roll.widening)) {
+    for (LevelWindow window = search.window;; window.widen(search.window.high - search.window.low)) {
         for (const Prize& prize : group.prizes) {
             if (prize.kind != PrizeKind::Equipment && prize.kind != PrizeKind::Goods)
-                logError("{}", roll.badKindMessage);
+                logError("{} type error!", search.name);
             else if (prize.kind == PrizeKind::Goods || window.holds(levelOf(prize.id)))
                 found.push_back(prize);
         }
@@ -107,11 +100,11 @@ std::vector<Prize> prizesNearLevel(const RateGroup& group, const Roll& roll, con
     }
 }
 
-std::optional<Prize> rollPrize(const Roll& roll, int dropGroup, int level, const EquipmentLevels& levelOf)
+std::optional<Prize> rollPrize(int dropGroup, int level, const PrizeSearch& search, const EquipmentLevels& levelOf)
 {
     const DropGroup* drops = rowAt(RewardManager::sharedRewardManager()->dropGroups, dropGroup);
-    const RateGroup* group = drops ? roll.drawGroup(*drops, level) : nullptr;
-    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, roll, levelOf) : std::vector<Prize>{};
+    const RateGroup* group = drops ? search.drawGroup(*drops, search.rateGroupLevel) : nullptr;
+    const std::vector<Prize> prizes = group ? prizesNearLevel(*group, search, levelOf) : std::vector<Prize>{};
     if (prizes.empty()) {
         logError("drop group {} has no prize for level {}", dropGroup, level);
         return std::nullopt;
@@ -123,14 +116,19 @@ std::optional<Prize> rollPrize(const Roll& roll, int dropGroup, int level, const
 
 std::optional<Prize> rollDrop(int dropGroup, int level, const EquipmentLevels& levelOf)
 {
-    const Roll roll{drawRateGroup, {level - kDropWindowLevels, level}, kDropWindowLevels, "drop type error!"};
-    return rollPrize(roll, dropGroup, level, levelOf);
+    return rollPrize(dropGroup, level, {"drop", level, {level - kDropWindowLevels, level}}, levelOf);
+}
+
+std::optional<Prize> rollSacrifice(int dropGroup, int level, const EquipmentLevels& levelOf)
+{
+    const PrizeSearch search{"sacrifice", std::numeric_limits<int>::max(), {level, level + kSacrificeWindowLevels}};
+    return rollPrize(dropGroup, level, search, levelOf);
 }
 
 std::optional<Prize> rollResultsBox(int dropGroup, int level, const EquipmentLevels& levelOf)
 {
-    const Roll roll{drawBoxRateGroup, {level, level + kBoxWindowLevels}, kBoxWindowLevels, "levelBox type error!"};
-    return rollPrize(roll, dropGroup, level, levelOf);
+    const PrizeSearch search{"levelBox", level, {level, level + kBoxWindowLevels}, drawBoxRateGroup};
+    return rollPrize(dropGroup, level, search, levelOf);
 }
 
 void rollDropSlots(const SweepReward& sweep, const std::function<void(int dropGroup)>& drop)
