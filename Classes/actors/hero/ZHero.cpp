@@ -9,6 +9,7 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/hud/frmShelter.h"
+#include "online/OnlineState.h"
 
 namespace game {
 namespace {
@@ -210,7 +211,7 @@ void ZHero::doLie()
         offer = showForm(FormId::Revive);
         break;
     case FightMode::Arena:
-        // PENDING: intoFriendPKResult and intoPKResult, the ends of a lost fight.
+        endArenaFight(ArenaResult::Lost);
         break;
     case FightMode::Endless:
         offer = showForm(FormId::MessageBox, "复活继续战斗"_gbk);

@@ -6,8 +6,13 @@
 
 #include <cstdint>
 
+namespace platform {
+struct HttpResponse;
+}
+
 namespace game {
 
+enum class ArenaResult;
 struct AchieveMent;
 struct Assistant;
 struct DuplicateReward;
@@ -227,7 +232,42 @@ public:
     void specialSaveForUI(ZObject& store) const;
     void specialRestoreForUI(const ZObject& store);
 
+    // ---- The arena and friends (in online/)
+
+    void intoPK();
+    void intoFriendSystem();
+    void exitPK(FormResult ignored = FormResult::Yes);
+    void exitFriendSystem(FormResult ignored = FormResult::Yes);
+    void RecoveryFromPK();
+    void resetStateForPK();
+    /// For whoever falls in an arena level: `intoFriendPKResult` in a friend fight, else `intoPKResult`.
+    void endArenaFight(ArenaResult result);
+    void intoPKResult(ArenaResult result);
+    void intoFriendPKResult(ArenaResult result);
+    /// How far that result moves the own score, without the sign.
+    static int computePKScore(int own, int other, ArenaResult result, int K);
+    void RetryUploadDataCallBack(FormResult answer);
+    /// Restores the hero, loads the town and forgets the fight.
+    void leaveArenaLevel();
+    static void parseMYFriends(std::string_view text);
+    static void updateMYRank(std::string_view text);
+
 private:
+    void CheckPKUserValidCallBack(const platform::HttpResponse& reply);
+    void CheckNoticeFromServer(const platform::HttpResponse& reply);
+    void CheckEnterPKTimeFromServer(const platform::HttpResponse& reply);
+    void HideUploadDataCallBack(const platform::HttpResponse& reply);
+    void getTopListCallBack(const platform::HttpResponse& reply);
+    void CheckRewardCallBack(const platform::HttpResponse& reply);
+    void CheckPKWeekRewardCallBack(const platform::HttpResponse& reply);
+    void UploadDataCallBack(const platform::HttpResponse& reply);
+    void CheckFriendSystemUserValidCallBack(const platform::HttpResponse& reply);
+    void checkFriendRankCallBack(const platform::HttpResponse& reply);
+    void CheckEnterFriendTimeFromServer(const platform::HttpResponse& reply);
+    void CheckSuggestFriendCallBack(const platform::HttpResponse& reply);
+    void updateMYFriendInfoCallBack(const platform::HttpResponse& reply);
+    void CheckSuggestFriendWithoutSearch();
+
     void runState();
     void doWalk1();
     void doLie();

@@ -14,6 +14,7 @@
 #include "core/text/FontManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmStencil.h"
+#include "online/NetManager.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ void loadAnimationIndexAndEquipment()
 
 void loadSkillsAndGoods()
 {
-    // PENDING: NetManager::init, when the server client exists.
+    net().init();
     SkillSystem::sharedSkillSystem().loadSkillSystem();
     GoodsSystem::sharedGoodsSystem().loadGoodsSystem();
 }

@@ -4,6 +4,7 @@
 #include "core/graphics/XAction.h"
 #include "core/input/RockerHandler.h"
 #include "core/world/ZGame.h"
+#include "online/NetManager.h"
 #include "platform/base/Analytics.h"
 #include "platform/base/Audio.h"
 #include "platform/base/Chance.h"
@@ -59,9 +60,9 @@ public:
 
 } // namespace
 
-// PENDING: the server client takes the settings.
-std::unique_ptr<platform::Application> createApplication(const Settings&)
+std::unique_ptr<platform::Application> createApplication(const Settings& settings)
 {
+    net().configure(settings);
     return std::make_unique<AppDelegate>();
 }
 

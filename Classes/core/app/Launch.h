@@ -14,6 +14,8 @@ struct Settings {
     /// The game server's base URL, with no slash at the end.
     std::string serverUrl;
     bool offline = false;
+    /// Signs the player upload. The server knows it too; it is never sent and never logged.
+    std::string salt;
 };
 
 /// The one way into the game for every host.

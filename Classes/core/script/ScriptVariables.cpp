@@ -175,12 +175,12 @@ void openResults(Write& write)
 void enterArena(Write&)
 {
     world().switchToState(GameState::Pause);
-    // PENDING: world().hero->intoPK();
+    world().hero->intoPK();
 }
 
 void enterArenaWhileSkipping(Write&)
 {
-    // PENDING: world().hero->intoPK();
+    world().hero->intoPK();
     world().switchToState(GameState::Pause);
 }
 

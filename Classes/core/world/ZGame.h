@@ -34,11 +34,14 @@ class HealthBar;
 class KeyCondition;
 class MessageTips;
 class MessageTipsManager;
+class NetFriend;
+class NetObject;
 class RareEquipDispaly;
 class Weapon;
 class ZHero;
 class ZLevel;
 class ZObject;
+enum class ArenaList;
 struct BuffItems;
 struct EffectInfos;
 struct GlobalData;
@@ -415,6 +418,35 @@ public:
     void RestoreTeachData();
 
     std::unique_ptr<RewardState> rewards;
+
+    // ---- The arena and friends (in online/)
+
+    using Players = std::vector<RefPtr<NetObject>>;
+    using Friends = std::vector<RefPtr<NetFriend>>;
+
+    Players& getCURPKList();
+    /// The current list, whatever is asked for.
+    Players& getPKListWithType(ArenaList) { return getCURPKList(); }
+    void parsePKList(std::string_view text, bool withOwnRanks);
+    /// A text that is no array leaves the list as it is.
+    static void parseFriendList(std::string_view text, Friends& list);
+    /// Those who cannot be challenged come last, in reverse.
+    static void sortFriendListBYRank(Friends& list, ArenaList key);
+    /// Adds the own friend entry to the friend rank list, unless it is there, and sorts the list.
+    void addSelfToFriendRanks(ArenaList key);
+    void setRandomPKObject(NetObject* who);
+    void RandomPKObject(const Players& list);
+
+    // The arena fights and the time-limited runs that are left today.
+    int getReceivePKCount() const;
+    void setReceivePKCount(int count);
+    void addReceivePKCount(int count) { setReceivePKCount(getReceivePKCount() + count); }
+    void initReceivePKCount() { setReceivePKCount(0); }
+    int getReceiveACTCount() const;
+    void setReceiveACTCount(int count);
+    void addReceiveACTCount(int count) { setReceiveACTCount(getReceiveACTCount() + count); }
+    void initReceiveACTCount() { setReceiveACTCount(0); }
+
     std::unique_ptr<OnlineState> online;
 
     // ---- Achievements and analytics

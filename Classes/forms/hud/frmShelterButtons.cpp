@@ -10,6 +10,7 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
+#include "online/NetManager.h"
 #include "online/OnlineState.h"
 #include "platform/base/Http.h"
 
@@ -159,7 +160,7 @@ void frmShelter::BTN_PK_Click()
     endGuideStep(GuideStep::ArenaButton);
     pauseArrow();
     pauseGame();
-    // PENDING: ZHero::intoPK.
+    world().hero->intoPK();
 }
 
 void frmShelter::BTN_FRIENDS_SYSTEM_Click()
@@ -169,7 +170,7 @@ void frmShelter::BTN_FRIENDS_SYSTEM_Click()
     pauseArrow();
     endGuideStep(GuideStep::FriendsButton);
     pauseGame();
-    // PENDING: ZHero::intoFriendSystem.
+    world().hero->intoFriendSystem();
 }
 
 void frmShelter::BTN_PKSHOP_Click()
@@ -265,8 +266,7 @@ void frmShelter::enterTimeLimitedBoss()
         world().PrepareToDuplicate(DungeonMode::TimeLimited, true);
     } else if (SMSInfo::sharedSMSInfo().isNetWorkConnected()) {
         showForm(FormId::Waiting);
-        // PENDING: NetManager::getServerTimeWithForbid of type 0, with this as its reply handler.
-        CheckEnterACTTimeFromServer({});
+        net().getServerTimeWithForbid({this, &frmShelter::CheckEnterACTTimeFromServer}, TimedFeature::TimeLimitedBoss);
     } else {
         tell("嗯……联系不到女神耶，试试把网络打开吧"_gbk);
     }
@@ -279,7 +279,7 @@ void frmShelter::CheckEnterACTTimeFromServer(const platform::HttpResponse& reply
         tell("服务器好挤呀，咱们休息一会儿再来吧"_gbk);
         return;
     }
-    world().rewards->activityTime = std::atoll(ZTools::getResponseData(reply).c_str());
+    world().rewards->activityTime = replyNumber(reply);
     world().PrepareToDuplicate(DungeonMode::TimeLimited, false);
 }
 

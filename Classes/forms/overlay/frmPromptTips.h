@@ -17,6 +17,7 @@ struct HttpResponse;
 
 namespace game {
 
+enum class TimedFeature;
 class ConveniceDialog;
 class Weapon;
 class ZObject;
@@ -176,7 +177,7 @@ private:
     void addAMaskAreaDoneCallback(GuideStep step);
     static void addAHandler(Armature& hand, Point position, int movement);
     /// Opens the waiting form until `onReply` is called.
-    void askServerTime(int requestType, void (frmPromptTips::*onReply)(const platform::HttpResponse&));
+    void askServerTime(TimedFeature feature, void (frmPromptTips::*onReply)(const platform::HttpResponse&));
     /// Ends the wait for the server and tells the listener. None when the request failed.
     std::optional<std::int64_t> takeServerTime(const platform::HttpResponse& reply);
 

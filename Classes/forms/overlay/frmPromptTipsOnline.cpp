@@ -2,16 +2,17 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/ZTools.h"
+#include "core/bridge/SMSInfo.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
+#include "online/NetManager.h"
 #include "online/OnlineState.h"
 #include "platform/base/Http.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 namespace {
@@ -20,16 +21,8 @@ namespace {
 constexpr int kCompeteLesson = 20;
 constexpr int kTowerLesson = 21;
 
-constexpr int kCompeteTimeRequest = 1;
-constexpr int kTowerTimeRequest = 2;
-constexpr int kComplaintAccepted = 1000;
 /// `ScriptVar::Results` when the floor's script is to send the hero upstairs.
 constexpr int kClimbOn = 1001;
-
-std::int64_t numberIn(const platform::HttpResponse& reply)
-{
-    return std::atoll(ZTools::getResponseData(reply).c_str());
-}
 
 GbkText nextFloorQuestion(int floor)
 {
@@ -45,7 +38,7 @@ GbkText nextFloorQuestion(int floor)
 void frmPromptTips::prepareCompete()
 {
     if (world().scriptVar(ScriptVar::Guide) != kCompeteLesson)
-        return askServerTime(kCompeteTimeRequest, &frmPromptTips::CheckEnterCPTimeFromServer);
+        return askServerTime(TimedFeature::Compete, &frmPromptTips::CheckEnterCPTimeFromServer);
     onCallBack(FormResult::Yes);
     EnterCPWithCheckNetwork(true, ZTools::GetTime());
 }
@@ -54,17 +47,15 @@ void frmPromptTips::prepareTower(DungeonMode tower)
 {
     world().pendingDungeonMode = tower;
     if (world().scriptVar(ScriptVar::Guide) != kTowerLesson)
-        return askServerTime(kTowerTimeRequest, &frmPromptTips::CheckEnterTowerTimeFromServer);
+        return askServerTime(TimedFeature::Tower, &frmPromptTips::CheckEnterTowerTimeFromServer);
     onCallBack(FormResult::Yes);
     EnterTowerWithCheckNetwork(true, ZTools::GetTime());
 }
 
-void frmPromptTips::askServerTime([[maybe_unused]] int requestType,
-                                  void (frmPromptTips::*onReply)(const platform::HttpResponse&))
+void frmPromptTips::askServerTime(TimedFeature feature, void (frmPromptTips::*onReply)(const platform::HttpResponse&))
 {
     showForm(FormId::Waiting);
-    // PENDING: NetManager::getServerTimeWithForbid of this type. Until the client exists, every request fails.
-    (this->*onReply)({});
+    net().getServerTimeWithForbid({this, onReply}, feature);
 }
 
 std::optional<std::int64_t> frmPromptTips::takeServerTime(const platform::HttpResponse& reply)
@@ -76,7 +67,7 @@ std::optional<std::int64_t> frmPromptTips::takeServerTime(const platform::HttpRe
         return std::nullopt;
     }
     onCallBack(FormResult::Yes);
-    return numberIn(reply);
+    return replyNumber(reply);
 }
 
 void frmPromptTips::CheckEnterCPTimeFromServer(const platform::HttpResponse& reply)
@@ -140,13 +131,14 @@ void frmPromptTips::Prepare2NextTower_CallBack(FormResult result)
 
 void frmPromptTips::updateNetComplain()
 {
-    // PENDING: when NetComplain holds unsent texts and SMSInfo::isNetWorkConnected, NetManager::updateComplain with
-    // updateComplainCallBack.
+    const NetComplain& queue = *world().online->complaints;
+    if (queue.bNeedUpdate && SMSInfo::sharedSMSInfo().isNetWorkConnected())
+        net().updateComplain({this, &frmPromptTips::updateComplainCallBack}, queue);
 }
 
 void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
 {
-    if (!reply.succeeded() || numberIn(reply) != kComplaintAccepted)
+    if (!reply.succeeded() || replyNumber(reply) != net_code::kDone)
         return;
     world().online->complaints->cleanComplain();
     GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
