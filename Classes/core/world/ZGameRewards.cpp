@@ -1,6 +1,6 @@
 #include "core/world/ZGame.h"
 
-#include "core/ZTools.h"
+#include "core/DailyRule.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/RewardState.h"
 #include "forms/frmManager.h"
@@ -9,8 +9,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 template <class Row>
 Table<Row> rolledCopies(const Table<Row>& table)
@@ -44,7 +42,7 @@ void ZGame::updateDefaultDailyReward(bool reroll)
 
 bool ZGame::checkDailyRewardReceiveState(int kind) const
 {
-    return ZTools::GetTime() - rewards->dailyRow(kind).LastTime >= kSecondsPerDay;
+    return isNewDay(rewards->dailyRow(kind).LastTime, ZTools::GetTime());
 }
 
 void ZGame::prepareEnterDailyReward(int kind)

@@ -1,6 +1,6 @@
 #include "forms/front/frmMainMenu.h"
 
-#include "core/ZTools.h"
+#include "core/DailyRule.h"
 #include "core/audio/MusicInfo.h"
 #include "core/bridge/SMSInfo.h"
 #include "core/graphics/ArmatureManager.h"
@@ -19,7 +19,6 @@ constexpr int kIntroZ = 1000;
 constexpr int kIntroMovement = 0;
 constexpr int kIdleMovement = 1;
 constexpr int kWelfareButtonMovement = 2;
-constexpr std::int64_t kWelfarePeriodSeconds = 86400;
 constexpr int kTutorialHero = 0;
 
 constexpr std::string_view kHelpAppears = "Animation0";
@@ -86,7 +85,7 @@ void frmMainMenu::animationEvent(Armature& intro, platform::MovementEvent event)
 
 void frmMainMenu::showFee()
 {
-    if (ZTools::GetTime() - world().rewards->lastNewRewardReceiveTime >= kWelfarePeriodSeconds)
+    if (isNewDay(world().rewards->lastNewRewardReceiveTime, ZTools::GetTime()))
         showForm(FormId::Welfare);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/dungeons/DungeonRules.h"
 
 #include "actors/hero/ZHero.h"
-#include "core/ZTools.h"
+#include "core/DailyRule.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
 #include "core/save/GameRecord.h"
@@ -23,18 +23,6 @@ constexpr int kOfflineTowerDivisor = 10;
 constexpr int kDailyBossRuns = 5;
 constexpr int kRunPriceStep = 10;
 constexpr int kHighestRunPrice = 100;
-
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr int kDayStartHour = 6;
-
-std::int64_t startOfGameDay(std::int64_t now)
-{
-    std::tm calendar = ZTools::GetCalendar(now);
-    const bool beforeDawn = calendar.tm_hour < kDayStartHour;
-    calendar.tm_hour = kDayStartHour;
-    calendar.tm_min = calendar.tm_sec = 0;
-    return ZTools::GetSeconds(calendar) - (beforeDawn ? kSecondsPerDay : 0);
-}
 
 /// Four for meeting the first limit, down to none for meeting no limit.
 template <class Meets>
@@ -76,9 +64,7 @@ void grant(ZHero& hero, const RunReward& reward)
 
 void checkRecieveCPCount(std::int64_t now)
 {
-    std::int64_t& lastRefill = world().hero->progress.receiveCPCountLastTime;
-    if (now - lastRefill >= kSecondsPerDay) {
-        lastRefill = startOfGameDay(now);
+    if (turnDay(world().hero->progress.receiveCPCountLastTime, now)) {
         for (DuplicateInfos* dungeon : world().dungeonLists[DungeonMode::Compete])
             dungeon->setCurExcuteCount(dungeon->dailyRuns);
     }
@@ -88,9 +74,8 @@ void checkRecieveCPCount(std::int64_t now)
 void checkReceiveACTCount(std::int64_t now)
 {
     RewardState& rewards = *world().rewards;
-    if (now - rewards.pACTRewardLastTime < kSecondsPerDay)
+    if (!turnDay(rewards.pACTRewardLastTime, now))
         return;
-    rewards.pACTRewardLastTime = startOfGameDay(now);
     rewards.buyACTCount = 0;
     rewards.receiveACTCount = std::max(rewards.receiveACTCount, kDailyBossRuns);
     GameRecord::sharedGameRecord().saveRMS(record::kTimeLimitedCounters);
