@@ -431,8 +431,8 @@ public:
     /// Whether an attack frame of this kind reaches `target`, which for `HitNear` must stand within `depth` points.
     bool touches(const ZObject& target, FrameKind frame, int depth = kHitDepth) const;
     void hurtHero();
-    /// What follows once an attack frame has reached the hero.
-    void strikeHero(const HitFrame& frame);
+    /// What follows once an attack frame has reached the hero. False when the hero cannot be hurt, or dodges.
+    bool strikeHero(const HitFrame& frame);
     /// Fires the current frame's particle at a victim, if it is one that comes with a hit.
     void fireParticleOnHit(ZObject& victim);
     void addAHurt(FrameKind frame, int hitId, int freezeTicks);

@@ -55,11 +55,11 @@ void ZObject::hurtHero()
     moveAStep(facing(), frame.forwardStep, 0);
 }
 
-void ZObject::strikeHero(const HitFrame& frame)
+bool ZObject::strikeHero(const HitFrame& frame)
 {
     ZHero& hero = *world().hero;
     if (!hero.canBeHurt() || isHitZObject(hero))
-        return;
+        return false;
     calculateAttack(*this, hero);
     if (hero.needFace2Attack())
         hero.setFace2Obj(*this);
@@ -71,6 +71,7 @@ void ZObject::strikeHero(const HitFrame& frame)
         addBuff(hero, BuffTable::VictimOnHit);
     attackerFreezeTicks = frame.attackerFreezeTicks;
     keyFramePlayEffect(frame.soundId);
+    return true;
 }
 
 void ZObject::fireParticleOnHit(ZObject& victim)

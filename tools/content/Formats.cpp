@@ -1,5 +1,6 @@
 #include "Formats.h"
 
+#include "ai/AiScripts.h"
 #include "armatures/Armatures.h"
 #include "effects/Effects.h"
 #include "font/Font.h"
@@ -41,6 +42,7 @@ std::vector<Format> allFormats()
         {"ui", planLayouts},
         {"gamedata", planGameData},
         {"tables", planTables},
+        {"ai", planAiScripts},
         {"levels", planLevels},
     };
     // clang-format on

@@ -62,7 +62,7 @@ bool BuffBase::checkImmuneHappend() const
 
 bool BuffBase::checkImmune(ZObject& holder) const
 {
-    if (!checkImmuneHappend())
+    if (ignoresImmunity || !checkImmuneHappend())
         return false;
     const auto immunity = std::ranges::find(holder.carriedBuffs, BuffId::Immune, &BuffBase::buffID);
     return immunity != holder.carriedBuffs.end() && (*immunity)->affectObject(holder);

@@ -59,6 +59,7 @@ public:
     int probability = 0; ///< In percent; it may exceed 100.
     int probabilityPerLevel = 0;
     bool timeByLevel = false;
+    bool ignoresImmunity = false;
     int count = 0; ///< The stacks of an aura.
 
 protected:

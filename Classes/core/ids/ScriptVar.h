@@ -21,6 +21,7 @@ enum class ScriptVar {
     Countdown = 113, ///< In ticks.
     Save = 114,
     StoryProgress = 115, ///< The story dungeon that was unlocked last.
+    BossFormsDefeated = 116,
     Arrow = 117,
     Skip = 118,
     BossWarning = 119,

@@ -128,6 +128,12 @@ bool Skill::checkNewTipsWithPoint(int points) const
 
 void Skill::addBuff(int slot, BuffId buffId)
 {
+    if (BuffBase* buff = produceBuff(slot, buffId))
+        m_buffs.emplace_back(buff);
+}
+
+BuffBase* Skill::produceBuff(int slot, BuffId buffId) const
+{
     const bool hasSlot = isWithin(slot, 1, kBuffSlots);
     if (!hasSlot)
         logError("{} : {}", "addBuff", "this skill carries too many buff!");
@@ -135,10 +141,10 @@ void Skill::addBuff(int slot, BuffId buffId)
 
     BuffBase* buff = BuffSystem::produceBuff(buffId, valueOf(buffLevelCode, kTwoDigits));
     if (!buff)
-        return;
+        return nullptr;
     buff->addExtraProbability(valueOf(buffChanceCode, kThreeDigits));
     buff->addExtraAffectTime(valueOf(buffTimeCode, kThreeDigits) * kTicksPerSecond);
-    m_buffs.emplace_back(buff);
+    return buff;
 }
 
 void Skill::copyBuffFromStencil(const Buffs& buffs)

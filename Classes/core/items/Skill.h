@@ -100,6 +100,8 @@ public:
 
     /// `slot` runs from 1, the highest digits of the three codes, to 3.
     void addBuff(int slot, BuffId buffId);
+    /// A buff with the level, chance and time of a slot; none for an id that makes no buff.
+    BuffBase* produceBuff(int slot, BuffId buffId) const;
     const Buffs& getBuffList() const { return m_buffs; }
     void copyBuffFromStencil(const Buffs& buffs);
 

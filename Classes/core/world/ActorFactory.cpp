@@ -1,3 +1,12 @@
+#include "actors/bosses/ZBoss60.h"
+#include "actors/bosses/ZBossCat69.h"
+#include "actors/bosses/ZBossInvoker63.h"
+#include "actors/bosses/ZBossPaladin66.h"
+#include "actors/bosses/ZBossPoseidon64.h"
+#include "actors/bosses/ZBossPrincess68.h"
+#include "actors/bosses/ZBossSword65.h"
+#include "actors/bosses/ZBossWolf61.h"
+#include "actors/bosses/ZBossWolf62.h"
 #include "actors/hero/ZHero.h"
 #include "actors/monsters/ZEnemies.h"
 #include "actors/stage/ZBattle110.h"
@@ -20,12 +29,21 @@ RefPtr<ZObject> make()
     return makeRef<Actor>();
 }
 
-// PENDING: the rivals, the minion, the clone, the bosses, the hazards and the endless controller.
+// PENDING: the rivals, the minion, the clone, the hazards and the endless controller.
 constexpr std::pair<ClassId, RefPtr<ZObject> (*)()> kActorFactories[] = {
     {ClassId::Hero, make<ZHero>},
     {ClassId::Enemy30, make<ZEnemy30>},
     {ClassId::Enemy31, make<ZEnemy31>},
     {ClassId::Enemy32, make<ZEnemy32>},
+    {ClassId::ThreeFormBoss, make<ZBoss60>},
+    {ClassId::Wolf61, make<ZBossWolf61>},
+    {ClassId::Wolf62, make<ZBossWolf62>},
+    {ClassId::Invoker, make<ZBossInvoker63>},
+    {ClassId::Poseidon, make<ZBossPoseidon64>},
+    {ClassId::Sword, make<ZBossSword65>},
+    {ClassId::Paladin, make<ZBossPaladin66>},
+    {ClassId::Princess, make<ZBossPrincess68>},
+    {ClassId::Cat, make<ZBossCat69>},
     {ClassId::DropChest, make<ZBox101>},
     {ClassId::Scenery, make<ZScene11>},
     {ClassId::Battle, make<ZBattle110>},

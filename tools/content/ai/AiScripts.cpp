@@ -1,0 +1,134 @@
+#include "ai/AiScripts.h"
+
+#include "actors/ActionMap.h"
+#include "core/ai/AIManager.h"
+#include "frame/ByteWriter.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+using game::ActionData;
+using game::AIExcute;
+
+class ScriptWriter {
+public:
+    explicit ScriptWriter(Job& job)
+        : m_job(job), m_source(job.yaml(job.name()).allowKeys({"file", "actions", "phases"})),
+          m_actions(m_source["actions"].entries())
+    {
+    }
+
+    void write()
+    {
+        const std::vector<Yaml> phases = m_source["phases"].items(1, Yaml::kMaxInt);
+        m_out.writeInt(std::ssize(phases));
+        for (const Yaml& phase : phases)
+            writePhase(phase.allowKeys({"cycle", "health"}));
+        writeActions();
+        writeRandomSets();
+        m_job.write(m_source["file"].text(), m_out.bytes());
+    }
+
+private:
+    /// All speeches share one action, which follows those of the source.
+    int speechAction() const { return static_cast<int>(m_actions.size()); }
+
+    int actionIndex(const Yaml& name) const
+    {
+        const auto found = std::ranges::find(m_actions, name.text(), &std::pair<std::string, Yaml>::first);
+        if (found == m_actions.end())
+            name.fail("is none of this file's actions");
+        return static_cast<int>(found - m_actions.begin());
+    }
+
+    AIExcute readEntry(const Yaml& source)
+    {
+        AIExcute entry{.waitTicks = source["wait"].integerOr(0, 0), .chainNext = source["chain"].flagOr(false)};
+        if (source.has("say") == source.has("do"))
+            source.fail("needs either `do` or `say`");
+        if (source.has("say")) {
+            entry.actionIndex = speechAction();
+            entry.speechId = m_job.number("speech", source["say"]);
+        } else if (source["do"].isList()) {
+            entry.actionIndex = AIExcute::kDrawFromSet;
+            entry.randomSetIndex = static_cast<int>(m_randomSets.size());
+            std::vector<int>& set = m_randomSets.emplace_back();
+            for (const Yaml& name : source["do"].items(1, Yaml::kMaxInt))
+                set.push_back(actionIndex(name));
+        } else {
+            entry.actionIndex = actionIndex(source["do"]);
+        }
+        return entry;
+    }
+
+    void writeEntry(const Yaml& source)
+    {
+        const AIExcute entry = readEntry(source);
+        m_out.writeInt(entry.actionIndex).writeInt(entry.randomSetIndex);
+        if (source.has("at"))
+            m_out.writeInt(source["at"].integer(0, 100));
+        m_out.writeInt(entry.waitTicks).writeInt(entry.speechId).writeInt(entry.chainNext);
+    }
+
+    void writePhase(const Yaml& phase)
+    {
+        m_out.writeInt(phase["cycle"].size());
+        for (const Yaml& entry : phase["cycle"].items())
+            writeEntry(entry.allowKeys({"do", "say", "wait", "chain"}));
+        m_out.writeInt(phase["health"].size());
+        for (const Yaml& entry : phase["health"].items()) {
+            if (!entry.has("at"))
+                entry.fail("needs `at`, the percentage of health");
+            writeEntry(entry.allowKeys({"at", "do", "say", "wait", "chain"}));
+        }
+    }
+
+    /// A state, or `[state, ticks]`.
+    void writeStep(const Yaml& step)
+    {
+        const Yaml state = step.isList() ? step.items(2, 2)[0] : step;
+        m_out.writeInt(state.integer(0, game::kActionStateCount - 1));
+        m_out.writeInt(step.isList() ? step[1].integer(0) : 0);
+    }
+
+    void writeActions()
+    {
+        m_out.writeInt(speechAction() + 1);
+        for (const auto& [name, action] : m_actions) {
+            const std::vector<Yaml> steps = action.items(1, Yaml::kMaxInt);
+            m_out.writeInt(m_job.number("skill", action.key().withText(name.substr(0, name.find('.')))));
+            m_out.writeInt(std::ssize(steps));
+            for (const Yaml& step : steps)
+                writeStep(step);
+        }
+        // One step of standing, because only a standing boss counts the wait of a speech.
+        m_out.writeInt(ActionData::kSpeech).writeInt(1).writeInt(0).writeInt(0);
+    }
+
+    void writeRandomSets()
+    {
+        m_out.writeInt(std::ssize(m_randomSets));
+        for (const std::vector<int>& set : m_randomSets) {
+            m_out.writeInt(std::ssize(set));
+            for (int action : set)
+                m_out.writeInt(action);
+        }
+    }
+
+    Job& m_job;
+    const Yaml m_source;
+    const std::vector<std::pair<std::string, Yaml>> m_actions;
+    std::vector<std::vector<int>> m_randomSets;
+    ByteWriter m_out;
+};
+
+} // namespace
+
+void planAiScripts(Plan& plan)
+{
+    plan.jobPerFile("ai", ".yaml", [](Job& job) { ScriptWriter(job).write(); });
+}
+
+} // namespace content
