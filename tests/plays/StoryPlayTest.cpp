@@ -38,6 +38,20 @@ protected:
         awaitLevel(story(dungeon).levelId);
     }
 
+    /// Reads and follows whatever the town has to say, until it has been quiet for a second.
+    bool settle()
+    {
+        int calmTicks = 0;
+        return AutoPlayer(driver()).readUntil([&] {
+            const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
+                              world().curState != GameState::Run || hero().autoWalk.tracing || shownForm(FormId::ChapterReward);
+            calmTicks = busy ? 0 : calmTicks + 1;
+            return calmTicks > kTicksPerSecond || shownForm(FormId::SelectLevel);
+        }, 2000);
+    }
+
+    bool followTrace() { return driver().click("BTN_MISSION_TRACE") && settle(); }
+
     /// The dungeon's level, the skills opened so far, the best green piece for each slot and a few potions.
     static void outfitFor(int dungeon)
     {
@@ -100,24 +114,8 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         {ScriptVar::ArenaOpen, 9},       {ScriptVar::OpenGodTowerList, 11}, {ScriptVar::OpenEpicList, 15},
     };
     startIn(kTownLevel);
-    AutoPlayer player(driver());
-    const auto settle = [&] {
-        int calmTicks = 0;
-        return player.readUntil(
-            [&] {
-                const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
-                                  world().curState != GameState::Run || hero().autoWalk.tracing;
-                calmTicks = busy ? 0 : calmTicks + 1;
-                return calmTicks > kTicksPerSecond;
-            },
-            2000);
-    };
-    const auto visitElder = [&] {
-        click("BTN_MISSION_TRACE");
-        return settle();
-    };
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(visitElder());
+    ASSERT_TRUE(followTrace());
 
     for (int cleared = 1; cleared < kDungeonCount; ++cleared) {
         SCOPED_TRACE(cleared);
@@ -137,12 +135,44 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         }
         if (story(cleared + 1).chapter != chapter) {
             const int money = hero().getMoney();
-            ASSERT_TRUE(visitElder()) << driver().state();
+            ASSERT_TRUE(followTrace()) << driver().state();
             EXPECT_EQ(hero().getMission(chapter - 1)->state, MissionState::Completed);
             EXPECT_GT(hero().getMoney(), money);
         }
     }
 }
+
+class WholeStoryTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeStoryTest, AHeroWhoWearsWhatDropsReachesTheDawn)
+{
+    startIn(kTownLevel, GetParam());
+    ASSERT_TRUE(settle());
+    for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
+        SCOPED_TRACE(dungeon);
+        AutoPlayer player(driver());
+        player.skipsScenes = GetParam() == 1;
+        if (driver().click("BTN_NEWITEMS")) {
+            ASSERT_TRUE(settle());
+        }
+        // To the elder if he waits, and then to the gate.
+        for (int errand = 0; errand < 2 && !shownForm(FormId::SelectLevel); ++errand)
+            ASSERT_TRUE(followTrace()) << driver().state();
+        ASSERT_TRUE(player.readUntil([&] { return world().curSceneID == dungeon; }, 1000)) << driver().state();
+        awaitLevel(dungeon);
+        const int lv = hero().level; // SCRATCH
+        const bool won = player.playUntil(resultsAreDue); printf("H%d D%d won %d lv %d/%d fv %d/%d secs %d dmg %d%% pots %d money %d\n", GetParam(), dungeon, won, lv, story(dungeon).baseLevel, hero().getFightingValue(), story(dungeon).recommendedFightingValue, hero().run.dupPlayingCount / 40, hero().run.sufferTotalDamage * 100 / hero().getMAXHP(), hero().getAGoods(0)->getCount(), hero().getMoney()); // SCRATCH
+        ASSERT_TRUE(player.playUntil([] { return world().curSceneID == kTownLevel; })) << driver().state();
+        awaitLevel(kTownLevel);
+        ASSERT_TRUE(settle()) << driver().state();
+        ASSERT_TRUE(story(dungeon).finished);
+        EXPECT_NEAR(hero().level, story(dungeon).baseLevel + 3, 6);
+    }
+    ASSERT_TRUE(followTrace());
+    EXPECT_EQ(hero().getMission(story(kDungeonCount).chapter - 1)->state, MissionState::Completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, WholeStoryTest, testing::Values(0, 1), testing::PrintToStringParamName());
 
 class EveryChapterTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 

@@ -17,7 +17,7 @@
 namespace game {
 
 /// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
-/// drinks, picks up chests, follows guides, and taps through dialogs and the results. It never dodges or revives.
+/// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the results. It never dodges or revives.
 class AutoPlayer {
 public:
     static constexpr int kPatienceTicks = 10 * 60 * 40;
@@ -93,6 +93,13 @@ private:
             press("BTN_BG");
         } else if (shownForm(FormId::HeroMenu)) {
             press("BTN_BACK");
+        } else if (shownForm(FormId::LevelReward)) {
+            press("BTN_EXIT");
+        } else if (shownForm(FormId::LevelEntry) || shownForm(FormId::ReceiveAll)) {
+            press("BTN_YES");
+        } else if (shownForm(FormId::SelectLevel)) {
+            if (!press("BTN_NEWBOX_TIPS"))
+                press("BTN_START_GAME");
         } else if (shownForm(FormId::Choice)) {
             press("BTN_Choice");
         } else if (world().curState == GameState::ScriptDialog && !(skipsScenes && press("BTN_SCRIPT_SKIP"))) {
