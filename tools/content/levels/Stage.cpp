@@ -16,6 +16,8 @@ using game::isWithin;
 constexpr int kViewWidth = 800;
 // The game widens an arena by this much towards the hero who enters it.
 constexpr int kEntryRoom = 400;
+// Members stand this much nearer the middle, so that the fight does not lie under the skill buttons.
+constexpr int kButtonRoom = 120;
 // A pooled summon takes its template's base info, so its class must make a plain object.
 constexpr ClassId kPlainClass{67};
 // The summons of the heroes' skills are the other rigs of these folders.
@@ -384,7 +386,7 @@ private:
             if (!beast.isOrdinary())
                 name.fail("only the classes 30 to 32 fight in arenas; put a boss among the objects");
             const Spot spot = options.has("at") ? m_level.footing(options["at"], Direction::Left)
-                                                : spread(arena.area.x, right, i, count, name);
+                                                : spread(arena.area.x - kButtonRoom, right - kButtonRoom, i, count, name);
             if (!isWithin(spot.x, arena.area.x - kEntryRoom, right))
                 options["at"].fail("lies outside the arena");
             const Posting posting{.level = monsterLevel(options),
