@@ -61,7 +61,8 @@ protected:
 
 TEST_F(RewardRolls, ASacrificeLooksUpwardFirstAndIgnoresTheMinimumLevel)
 {
-    addRateGroup(10000, {{kEquipment, 19}, {kEquipment, 30}, {kEquipment, 31}, {kEquipment, 184}, {kEquipment, 185}}, 199);
+    addRateGroup(10000, {{kEquipment, 19}, {kEquipment, 30}, {kEquipment, 31}, {kEquipment, 184}, {kEquipment, 185}},
+                 199);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(rollSacrifice(0, 20, idAsLevel).value().id, 30);
         EXPECT_EQ(rollSacrifice(0, 195, idAsLevel).value().id, 185);

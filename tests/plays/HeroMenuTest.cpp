@@ -48,7 +48,8 @@ protected:
     }
     static Weapon* give(WeaponType type, int color, int level = 1)
     {
-        return give([=](const Weapon& piece) { return piece.type == type && piece.color == color && piece.level == level; });
+        return give(
+            [=](const Weapon& piece) { return piece.type == type && piece.color == color && piece.level == level; });
     }
     static Mission* giveMission(MissionKind kind)
     {

@@ -66,14 +66,17 @@ TEST_F(ShopTest, EachCurrencyBuysAtItsPriceAndNotForOneLess)
     const Case cases[] = {
         {kSmith, &ZObject::setMoney, &ZObject::getMoney, &Weapon::price, "金币不足"},
         {kCurios, &ZObject::setDiamond, &ZObject::getDiamond, nullptr, "钻石不足"},
-        {MerchantSystem::kExploitMerchant, &ZObject::setExploit, &ZObject::getExploit, &Weapon::exploitPrice, "功勋值不足"},
-        {MerchantSystem::kTowerMerchant, &ZObject::setTowerValue, &ZObject::getTowerValue, &Weapon::towerPrice, "断罪徽章不足"},
+        {MerchantSystem::kExploitMerchant, &ZObject::setExploit, &ZObject::getExploit, &Weapon::exploitPrice,
+         "功勋值不足"},
+        {MerchantSystem::kTowerMerchant, &ZObject::setTowerValue, &ZObject::getTowerValue, &Weapon::towerPrice,
+         "断罪徽章不足"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         const RewardList stock = visit(c.merchant);
         const auto wanted = std::ranges::find_if(stock, [](const RewardItem& entry) {
-            return entry.goods ? entry.goods->priceType == Currency::Diamond : entry.weapon->priceType != Currency::Diamond;
+            return entry.goods ? entry.goods->priceType == Currency::Diamond
+                               : entry.weapon->priceType != Currency::Diamond;
         });
         const auto entry = wanted == stock.end() ? stock.begin() : wanted;
         const int price = c.price ? *entry->weapon.*c.price : entry->goods->price;

@@ -42,12 +42,15 @@ protected:
     bool settle()
     {
         int calmTicks = 0;
-        return AutoPlayer(driver()).readUntil([&] {
-            const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
-                              world().curState != GameState::Run || hero().autoWalk.tracing || shownForm(FormId::ChapterReward);
-            calmTicks = busy ? 0 : calmTicks + 1;
-            return calmTicks > kTicksPerSecond || shownForm(FormId::SelectLevel);
-        }, 2000);
+        return AutoPlayer(driver()).readUntil(
+            [&] {
+                const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
+                                  world().curState != GameState::Run || hero().autoWalk.tracing ||
+                                  shownForm(FormId::ChapterReward);
+                calmTicks = busy ? 0 : calmTicks + 1;
+                return calmTicks > kTicksPerSecond || shownForm(FormId::SelectLevel);
+            },
+            2000);
     }
 
     bool followTrace() { return driver().click("BTN_MISSION_TRACE") && settle(); }

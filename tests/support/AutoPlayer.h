@@ -17,7 +17,8 @@
 namespace game {
 
 /// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
-/// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the results. It never dodges or revives.
+/// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the
+/// results. It never dodges or revives.
 class AutoPlayer {
 public:
     static constexpr int kPatienceTicks = 10 * 60 * 40;

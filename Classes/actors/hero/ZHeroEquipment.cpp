@@ -12,7 +12,6 @@ namespace {
 
 using enum Attribute;
 
-
 constexpr int kFirstOrdinaryWeapon = 22;
 
 constexpr Color kBetter{0, 255, 0};

@@ -206,7 +206,8 @@ void PropPage::BTN_PROP_USING_Click()
     goods->affactObject(&hero());
     m_inUse = goods;
     if (frmBase* message = frmAttribeMain::tell(goods->effectText))
-        message->addListenerCallBack(menu().lifetime().guard(std::bind_front(&PropPage::BTN_PROP_USING_CallBack, this)));
+        message->addListenerCallBack(
+            menu().lifetime().guard(std::bind_front(&PropPage::BTN_PROP_USING_CallBack, this)));
     playEffect(Sound::Click);
 }
 

@@ -70,8 +70,8 @@ void frmAttribeMain::paintHero()
 {
     ZGame& game = world();
     Layer& stage = *game.skillPreviewLayer;
-        const Point feet = m_heroAnchor->worldPosition();
-        stage.setPosition(Point(std::trunc(feet.x - stage.scaleX() * game.cameraX), std::trunc(feet.y)));
+    const Point feet = m_heroAnchor->worldPosition();
+    stage.setPosition(Point(std::trunc(feet.x - stage.scaleX() * game.cameraX), std::trunc(feet.y)));
     const bool shown = m_tab == MenuTab::Skills && m_heroShown;
     game.hero->setVisible(shown);
     if (!shown)

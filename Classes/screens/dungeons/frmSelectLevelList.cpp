@@ -203,8 +203,8 @@ void frmSelectLevel::checkDuplicateMode(const DuplicateInfos& dungeon)
         button->setEnabled(dungeon.hasDifficulties && dungeon.unlocked);
         button->find("IMG_LINK")->setVisible(!isDifficultyOpen(dungeon, difficulty));
     }
-    const bool needsNoUnlocking =
-        !dungeon.hasDifficulties && isOneOf(m_mode, DungeonMode::TrialTower, DungeonMode::Epic, DungeonMode::TimeLimited);
+    const bool needsNoUnlocking = !dungeon.hasDifficulties &&
+                                  isOneOf(m_mode, DungeonMode::TrialTower, DungeonMode::Epic, DungeonMode::TimeLimited);
     const bool open = dungeon.unlocked || needsNoUnlocking;
     m_startButton->setEnabled(open);
     find("IMG_LOCK")->setVisible(!open);

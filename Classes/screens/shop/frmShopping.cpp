@@ -2,10 +2,10 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/RecordName.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Weapon.h"
 #include "core/save/GameRecord.h"
-#include "core/ids/RecordName.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"

@@ -1,10 +1,10 @@
 // Prices, buying and selling.
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/RecordName.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Weapon.h"
 #include "core/save/GameRecord.h"
-#include "core/ids/RecordName.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "online/OnlineState.h"

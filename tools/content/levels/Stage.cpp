@@ -385,8 +385,9 @@ private:
             const Beast beast(m_level, name);
             if (!beast.isOrdinary())
                 name.fail("only the classes 30 to 32 fight in arenas; put a boss among the objects");
-            const Spot spot = options.has("at") ? m_level.footing(options["at"], Direction::Left)
-                                                : spread(arena.area.x - kButtonRoom, right - kButtonRoom, i, count, name);
+            const Spot spot = options.has("at")
+                                  ? m_level.footing(options["at"], Direction::Left)
+                                  : spread(arena.area.x - kButtonRoom, right - kButtonRoom, i, count, name);
             if (!isWithin(spot.x, arena.area.x - kEntryRoom, right))
                 options["at"].fail("lies outside the arena");
             const Posting posting{.level = monsterLevel(options),
