@@ -25,6 +25,14 @@ inline void addServerOptions(CLI::App& app, game::Settings& settings)
     CLI::Option* server = app.add_option("--server", settings.serverUrl, "The game server to play with");
     server->type_name("URL")->transform(toBaseUrl);
     app.add_flag("--offline", settings.offline, "Play without any server")->excludes(server);
+    app.callback([&settings] {
+        if (settings.serverUrl.empty())
+            return;
+        const char* salt = std::getenv("ZORAD_SALT");
+        if (!salt || !*salt)
+            throw CLI::ValidationError("--server needs the server's salt in the environment variable ZORAD_SALT");
+        settings.salt = salt;
+    });
 }
 
 /// An exit code when the program is done already: after the help, the version, or one line about a bad option.

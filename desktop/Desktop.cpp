@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/SilentAudioDevice.h"
 #include "platform/scene/Application.h"
+#include "server/Server.h"
 
 #include <filesystem>
 
@@ -60,6 +61,20 @@ int run(int argc, const char* const* argv, const ApplicationFactory& createAppli
     const std::unique_ptr<AudioDevice> audio = openAudio();
 
     SystemClock clock;
+    std::unique_ptr<server::Server> ownServer;
+    if (game::Settings& settings = options.settings; !settings.offline && settings.serverUrl.empty()) {
+        ownServer = server::Server::startEmbedded(
+            options.assetFolder, options.saveFolder, [&clock] { return clock.nowMilliseconds() / 1000; },
+            clock.launchSeed(), error);
+        if (ownServer) {
+            settings.serverUrl = ownServer->url();
+            settings.salt = ownServer->salt();
+        } else {
+            logWarning("no game server: {}", error);
+            fmt::print(stderr, "zorad: warning: {}, playing offline\n", error);
+            settings.offline = true;
+        }
+    }
     Host host({options.assetFolder, options.saveFolder, saveFolder->deviceId(), options.settings.offline}, clock,
               *audio);
     if (host.launch(createApplication(options.settings)))

@@ -55,6 +55,8 @@ public:
     /// The labels' texts on the screen, in drawing order. Needs no OpenGL.
     std::vector<std::string> drawnTexts();
 
+    /// With the save folder filled in.
+    const HeadlessOptions& options() const { return m_options; }
     VirtualClock& clock() { return m_clock; }
     SilentAudioDevice& audio() { return m_audio; }
     NativeBridge& bridge() { return m_host->bridge(); }

@@ -23,7 +23,7 @@ protected:
 
     void launch()
     {
-        m_driver.emplace(m_options);
+        m_driver.emplace(m_options, m_settings);
         ASSERT_TRUE(m_driver->untilForm(toInt(FormId::MainMenu))) << m_driver->problem();
     }
     void quit()
@@ -68,6 +68,8 @@ protected:
     static ZHero& hero() { return *world().hero; }
 
     platform::HeadlessOptions m_options;
+    /// Left as it is, the game gets a server of its own, with its database in the save folder.
+    Settings m_settings;
 
 private:
     platform::TemporaryFolder m_saves;

@@ -47,6 +47,8 @@ void writeHero(JsonWriter& json, const GameProbe::Hero& hero)
 Driver::Driver(HeadlessOptions options, game::Settings settings) : m_host(withNetworkOf(settings, options))
 {
     settings.offline |= options.offline;
+    if (!settings.offline && settings.serverUrl.empty())
+        startServer(settings);
     m_host.launch(game::createApplication(settings));
     checkNotFailed();
 }
@@ -56,6 +58,21 @@ Driver::Driver(HeadlessOptions options, std::unique_ptr<Application> application
 {
     m_host.launch(std::move(application));
     checkNotFailed();
+}
+
+void Driver::startServer(game::Settings& settings)
+{
+    const HeadlessOptions& options = m_host.options();
+    std::string error;
+    m_server = server::Server::startEmbedded(
+        options.assetFolder, options.saveFolder, [this] { return m_host.clock().nowMilliseconds() / 1000; },
+        options.seed, error);
+    if (!m_server) {
+        fail("no game server: {}", error);
+        return;
+    }
+    settings.serverUrl = m_server->url();
+    settings.salt = m_server->salt();
 }
 
 bool Driver::tick(int count)

@@ -2,6 +2,7 @@
 
 #include "core/app/Launch.h"
 #include "platform/backend/HeadlessHost.h"
+#include "server/Server.h"
 #include "tools/drive/GameProbe.h"
 
 namespace drive {
@@ -12,7 +13,8 @@ class Driver {
 public:
     static constexpr int kPatienceTicks = 20'000;
 
-    /// Launches the game.
+    /// Launches the game. Unless the settings name a server or none, it gets one of its own, on the same clock and
+    /// seed.
     explicit Driver(platform::HeadlessOptions options = {}, game::Settings settings = {});
     /// Launches another application, which `probe` describes.
     Driver(platform::HeadlessOptions options, std::unique_ptr<platform::Application> application,
@@ -44,11 +46,13 @@ public:
     platform::HeadlessHost& host() { return m_host; }
 
 private:
+    void startServer(game::Settings& settings);
     bool refuse(std::string problem);
     bool checkRunning();
     bool checkNotFailed();
 
     platform::HeadlessHost m_host;
+    std::unique_ptr<server::Server> m_server;
     std::function<GameProbe()> m_probe = probeGame;
     std::map<int, platform::Point> m_fingers;
     std::string m_problem;

@@ -24,6 +24,7 @@ void compileGameData(Job& job)
     writeMissions(job, out);
     job.write("gameData.bin", out.bytes());
     writeDrops(job, catalogue);
+    writePlayers(job, catalogue);
 }
 
 } // namespace

@@ -153,6 +153,7 @@ Piece writePiece(Job& job, ByteWriter& out, const Design& design, const Yaml& co
     facts.type =
         WeaponType{piece["type"].choice({"sword", "staff", "fist", "lance", "crystal", "pendant", "ring", "gem"})};
     facts.rank = piece["rank"].integerOr(0, 0, kHighestRank);
+    facts.main = attributes(piece["main"], game::kMainAttributeCount, variables);
 
     ItemRow row(piece, column::kLengthA, column::kLengthB);
     row.a[column::Level] = level;

@@ -17,6 +17,7 @@ struct Ware {
 struct Piece : Ware {
     game::WeaponType type{};
     int rank = 0;
+    std::vector<int> main; ///< By `EquipAttribute`.
 };
 struct SkillFacts {
     game::SkillType type{};
@@ -48,6 +49,7 @@ void declareMissions(Plan& plan);
 void writeMissions(Job& job, ByteWriter& out);
 void declareDrops(Plan& plan);
 void writeDrops(Job& job, const Catalogue& catalogue);
+void writePlayers(Job& job, const Catalogue& catalogue);
 void writeActorDictionaries(Job& job);
 
 } // namespace content::gamedata

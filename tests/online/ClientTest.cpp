@@ -1,0 +1,222 @@
+// The client against a scripted server.
+
+#include "core/io/Base64.h"
+#include "core/save/GameRecord.h"
+#include "platform/base/Digest.h"
+#include "tests/online/OnlineTest.h"
+
+#include <httplib.h>
+
+namespace game {
+namespace {
+
+class ClientTest : public OnlineTest {
+protected:
+    ClientTest()
+    {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response, std::string body) {
+            const std::lock_guard lock(m_mutex);
+            m_seen = request.method + " " + request.target + (body.empty() ? "" : " " + body);
+            response.status = request.path == "/z/" + m_failing ? 500 : 200;
+            response.body = m_body;
+        };
+        m_http.Get(".*", [=](const httplib::Request& in, httplib::Response& out) { answer(in, out, ""); });
+        m_http.Post(".*", [=](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+            std::string body;
+            read([&](const char* bytes, std::size_t count) { return !body.append(bytes, count).empty(); });
+            answer(in, out, body);
+        });
+        m_settings = {.serverUrl = fmt::format("http://127.0.0.1:{}/z", m_http.bind_to_any_port("127.0.0.1")),
+                      .salt = "pepper"};
+        m_listener = std::jthread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running())
+            std::this_thread::yield();
+    }
+    ~ClientTest() override { m_http.stop(); }
+
+    std::string seen()
+    {
+        settle();
+        const std::lock_guard lock(m_mutex);
+        return m_seen;
+    }
+    void script(std::string body, std::string failingPath = "-")
+    {
+        const std::lock_guard lock(m_mutex);
+        m_body = std::move(body);
+        m_failing = std::move(failingPath);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::string m_seen, m_body, m_failing;
+    httplib::Server m_http;
+    std::jthread m_listener;
+};
+
+TEST_F(ClientTest, EveryOperationSendsItsBytes)
+{
+    become("42");
+    NetObject& self = *online().self;
+    self.uid = online().ownFriendEntry->uid = 7;
+    self.setFightingValue(900);
+    online().PKTotalCount = 3;
+    online().complaints->addNewComplain("a&b=好", "1 2");
+    online().playerInfo->data = "{}";
+    const NetFriend& own = *online().ownFriendEntry;
+    const auto other = makeRef<NetFriend>();
+    other->uid = 8;
+    other->UserID = "43";
+    const std::string me = "uid=7&UserID=42", both = "uid=7&fid=8&UserID=42&FriendID=43";
+    const std::string versions = fmt::format("version={}&gv=278854", GameRecord::sharedGameRecord().ZoradVersion);
+    NetManager& n = net();
+
+    // clang-format off
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { n.getRecommandFriends(heard()); }, "POST /z/friendSystems/recommandFriends.jsp " + me},
+        {[&] { n.getFriendInfos(heard(), own, FriendType::Friends); }, "POST /z/friendSystems/getFriendInfo.jsp " + me + "&friendType=2"},
+        {[&] { n.searchMYFriendInfoBYUserID(heard(), own); }, "POST /z/friendSystems/searchMYFriendInfo.jsp " + me},
+        {[&] { n.addAFriend(heard(), "43", 8); }, "POST /z/friendSystems/addFriends.jsp " + both},
+        {[&] { n.deleteAFriend(heard(), *other); }, "POST /z/friendSystems/deleteAFriends.jsp " + both},
+        {[&] { n.refuseAFriend(heard(), *other); }, "POST /z/friendSystems/refuseAddFriends.jsp " + both},
+        {[&] { n.cancelAFriend(heard(), *other); }, "POST /z/friendSystems/cancelAddFriends.jsp " + both},
+        {[&] { n.confirmAFriend(heard(), *other); }, "POST /z/friendSystems/confirmAddFriends.jsp " + both},
+        {[&] { n.receiveAllMail(heard()); }, "POST /z/mailSystem/receiveAllMail.jsp " + me},
+        {[&] { n.checkAllMail(heard()); }, "POST /z/mailSystem/getAllMail.jsp " + me},
+        {[&] { n.sendAMail2AllFriend(heard()); }, "POST /z/mailSystem/sendMail2AllFriend.jsp " + me},
+        {[&] { n.sendAMail2AFriend(heard(), *other); }, "POST /z/mailSystem/sendMail2AFriend.jsp " + both},
+        {[&] { n.searchNetObjectBYUserID(heard(), "1&x=2"); }, "POST /z/searchUser.jsp UserID=1%26x%3D2"},
+        {[&] { n.updateComplain(heard(), *online().complaints); }, "POST /z/updateComplain.jsp UserID=00000000000000000000000000000001&Complain=PS%3Aa%26b%3D%E5%A5%BD&QQ=PS%3A1+2"},
+        {[&] { n.updatePlayerInfo(heard(), *online().playerInfo); }, "POST /z/updatePlayerInfo.jsp UserID=42&tele=&data=%7B%7D"},
+        {[&] { n.getRandomPKObject(heard(), self); }, "POST /z/randomPKEX.jsp? uid=7&userID=42&FightingValue=900&Level=1&PKCount=3"},
+        {[&] { n.checkUserValid(heard(), self); }, "GET /z/checkUserIDEX.jsp?" + me + "&" + versions},
+        {[&] { n.checkPKNoticeFromServer(heard()); }, "GET /z/checkNotice.jsp"},
+        {[&] { n.checkReward(heard(), self); }, "GET /z/checkReward.jsp?UserID=42&uid=7"},
+        {[&] { n.CheckPKWeekReward(heard(), self); }, "GET /z/checkPKWeekReward.jsp?" + me},
+        {[&] { n.getServerTime(heard()); }, "GET /z/serverTime.jsp"},
+        {[&] { n.getServerTimeWithForbid(heard(), TimedFeature::Welfare); }, "GET /z/serverTimeWithForbid.jsp?gv=278854&type=5"},
+        {[&] { n.getDailyReward(heard()); }, "GET /z/serverTime.jsp"},
+        {[&] { n.getTopList(heard(), self); }, "GET /z/TopList.jsp?uid=7&UserName=42&Index=0"},
+        {[&] { n.getTopList(heard(), self, ArenaList::Fighting); }, "GET /z/FTTopList.jsp?uid=7&UserName=42&Index=0"},
+        {[&] { n.getNearByList(heard(), self); }, "GET /z/nearByPlayer.jsp?" + me + "&type=0"},
+        {[&] { n.fastRegister(heard(), "好&"); }, "GET /z/fastregist.jsp?userName=%E5%A5%BD%26&" + versions},
+        {[&] { n.checkVersion(heard(), 9); }, "GET /z/version.jsp?channel=9"},
+    };
+    // clang-format on
+    for (const auto& [send, expected] : cases) {
+        send();
+        EXPECT_EQ(seen(), expected);
+    }
+
+    self.nickname = "好";
+    self.Info = R"({"a":1})";
+    const std::string json = R"({"DataObject":{"BASEValue":{"uid":7,"userID":"42","nickName":"好","score":100,)"
+                             R"("heroID":0,"level":0,"fightingValue":900,"icon":0,"available":1,"dataInf":"{\"a\":1}",)"
+                             R"("deviceID":"00000000000000000000000000000001"}}})";
+    std::string hex;
+    for (const char c : EnCodingData(json))
+        hex += fmt::format("{:02x}", static_cast<int>(c));
+    n.updateInfo(heard(), self);
+    EXPECT_EQ(seen(),
+              "POST /z/updateInfoEncoderEX.jsp EncoderData=" + hex + "&Token=" + platform::md5Hex(json + "pepper"));
+}
+
+TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
+{
+    constexpr const char* kKnown = R"({"returnValue":1000,"CMScore":100,"id":7})";
+    const struct {
+        bool arena;
+        const char *body, *failing, *message;
+    } cases[] = {
+        {true, kKnown, "checkUserIDEX.jsp", "服务器好挤呀"},
+        {true, kKnown, "serverTime.jsp", "排行榜结果"},
+        {true, kKnown, "updateInfoEncoderEX.jsp", "排行榜结果"},
+        {true, kKnown, "TopList.jsp", "排行榜结果"},
+        {true, R"({"returnValue":1002})", "-", "排行榜结果"},
+        {true, R"({"returnValue":1003})", "-", "有新版本"},
+        {true, R"({"returnValue":1005,"Tips":"维护中"})", "-", "维护中"},
+        {true, "%s {}\r\n", "-", "%s {}"},
+        {false, kKnown, "checkUserIDEX.jsp", "服务器好挤呀"},
+        {false, R"({"returnValue":1002})", "-", "1002"},
+        {false, kKnown, "friendSystems/getFriendInfo.jsp", "暂时未查询到结果"},
+        {false, kKnown, "serverTime.jsp", "服务器暂未连接成功"},
+        {false, kKnown, "friendSystems/recommandFriends.jsp", "服务器暂未连接成功"},
+        {false, kKnown, "friendSystems/searchMYFriendInfo.jsp", "暂时未查询到结果"},
+    };
+    become("42");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.arena, c.body, c.failing));
+        const ScriptVar left = c.arena ? ScriptVar::ArenaLeft : ScriptVar::FriendsLeft;
+        world().setScriptVar(left, 0);
+        world().switchToState(GameState::Pause);
+        script(c.body, c.failing);
+        c.arena ? hero().intoPK() : hero().intoFriendSystem();
+        settle();
+        tick(20);
+        EXPECT_FALSE(shownForm(FormId::Waiting));
+        EXPECT_TRUE(shows(c.message));
+        ASSERT_TRUE(shownForm(FormId::MessageBox));
+        shownForm(FormId::MessageBox)->onCallBack(FormResult::Yes);
+        closeForm(FormId::MessageBox);
+        EXPECT_EQ(world().scriptVar(left), 1000);
+        EXPECT_EQ(world().curState, GameState::Run);
+    }
+}
+
+TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
+{
+    script("", "updateInfoEncoderEX.jsp");
+    world().fightMode = FightMode::Arena;
+    hero().intoPKResult(ArenaResult::Lost);
+    hero().intoPKResult(ArenaResult::Won);
+    settle();
+    ASSERT_TRUE(shownForm(FormId::Question));
+    shownForm(FormId::Question)->onCallBack(FormResult::No);
+    closeForm(FormId::Question);
+    awaitLevel(kTownLevel);
+    EXPECT_EQ(online().self->getScore(), 76);
+    EXPECT_EQ(hero().getExploit(), 100);
+    EXPECT_EQ(world().fightMode, FightMode::Normal);
+    EXPECT_EQ(online().arenaResult, ArenaResult::None);
+}
+
+TEST_F(ClientTest, ListsAreReadAndSorted)
+{
+    online().self->CMRank = 9;
+    world().parsePKList(R"([{"ID":1,"Info":"x"},{"CMRank":4},{"FTRank":6}])", true);
+    ASSERT_EQ(online().scoreList.size(), 1u);
+    EXPECT_EQ(online().scoreList[0]->heroID, 1);
+    EXPECT_EQ(std::tuple(online().self->previousCMRank, online().self->CMRank, online().self->FTRank),
+              std::tuple(9, 4, 6));
+
+    ZGame::Friends list;
+    ZGame::parseFriendList(R"([{"UserID":"5","Available":1,"CMRank":5,"FTRank":1},{"UserID":"A"},)"
+                           R"({"UserID":"2","Available":1,"CMRank":2,"FTRank":2},{"UserID":"B"}])",
+                           list);
+    ZGame::parseFriendList("{}", list);
+    ZGame::sortFriendListBYRank(list, ArenaList::Score);
+    std::string order;
+    for (const NetFriend* entry : list)
+        order += entry->UserID;
+    EXPECT_EQ(order, "25BA");
+}
+
+TEST(Rating, FollowsTheEloExpectation)
+{
+    const int cases[][5] = {{100, 100, 32, 16, 16},  {100, 500, 32, 29, 2},   {500, 100, 32, 2, 29},
+                            {1000, 1200, 20, 15, 4}, {1500, 1000, 16, 0, 15}, {100, INT_MIN, 32, 0, 32}};
+    for (const auto& [own, other, k, win, loss] : cases) {
+        EXPECT_EQ(ZHero::computePKScore(own, other, ArenaResult::Won, k), win);
+        EXPECT_EQ(ZHero::computePKScore(own, other, ArenaResult::Lost, k), loss);
+    }
+}
+
+TEST(Digest, MatchesRfc1321)
+{
+    EXPECT_EQ(platform::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(platform::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(platform::md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+}
+
+} // namespace
+} // namespace game
