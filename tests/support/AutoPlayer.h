@@ -122,11 +122,17 @@ private:
     {
         if (mayTap() && drink())
             return;
-        if (const ZObject* enemy = nearest([](const ZObject& it) { return it.isEnemy() && it.isAlive(); }))
+        if (const ZObject* enemy = nearest(isWorthFighting))
             return attack(*enemy);
         if (const ZObject* chest = nearest([](const ZObject& it) { return it.classId() == ClassId::DropChest; }))
             return steer(chest->worldX() - hero().worldX(), chest->groundY() - hero().groundY());
         steer(kScreenWidth, 0);
+    }
+
+    /// The sea god's sword cannot be beaten.
+    static bool isWorthFighting(const ZObject& it)
+    {
+        return it.isEnemy() && it.isAlive() && it.classId() != ClassId::Sword;
     }
 
     /// Among the actors on the screen.
