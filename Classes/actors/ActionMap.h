@@ -11,6 +11,9 @@
 // Treat both cases alike: in setState, in a summon's attack chain and in getStateIndexBystid. The content compiler
 // includes this header to lay out the index, so it must not depend on the rest of the game.
 
+#include "core/ids/ActorRow.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -48,20 +51,33 @@ constexpr ActionRow heroActionRow(int lastAttackColumn)
     return row;
 }
 
+/// A rival's skills begin at state 26, and show the columns of its hero's skill states.
+constexpr ActionRow rivalActionRow(ActionRow row, int firstHeroSkillState, int lastHeroSkillState)
+{
+    std::rotate(row.begin() + 26, row.begin() + firstHeroSkillState, row.begin() + lastHeroSkillState + 1);
+    return row;
+}
+
 inline constexpr ActionRow kPlainActionRow = plainActionRow();
 inline constexpr ActionRow kHero0ActionRow = heroActionRow(23);
 inline constexpr ActionRow kHero1ActionRow = heroActionRow(24);
+inline constexpr ActionRow kRival0ActionRow = rivalActionRow(kHero0ActionRow, 53, 72);
+inline constexpr ActionRow kRival1ActionRow = rivalActionRow(kHero1ActionRow, 28, 52);
 
 } // namespace detail
 
-/// `kZObjActionMap[row][state]` is a column. The rivals (96, 97) are laid out like the heroes (0, 1) they copy.
+/// `kZObjActionMap[row][state]` is a column.
 struct ActionMap {
     constexpr const detail::ActionRow& operator[](int row) const
     {
-        if (row == 0 || row == 96)
+        if (row == kHero0Row)
             return detail::kHero0ActionRow;
-        if (row == 1 || row == 97)
+        if (row == kHero1Row)
             return detail::kHero1ActionRow;
+        if (row == kRival0Row)
+            return detail::kRival0ActionRow;
+        if (row == kRival1Row)
+            return detail::kRival1ActionRow;
         return detail::kPlainActionRow;
     }
 };
@@ -73,6 +89,12 @@ constexpr int actionColumn(int row, int state)
     if (row < 0 || row >= kActionRowCount || state < 0 || state >= kActionStateCount)
         return -1;
     return kZObjActionMap[row][state];
+}
+
+/// The column for a state as a rig numbers it. A rival wears its hero's rig, so there the hero's states count.
+constexpr int rigColumn(int row, int state)
+{
+    return actionColumn(row == kRival0Row ? kHero0Row : row == kRival1Row ? kHero1Row : row, state);
 }
 
 /// The first state that a column shows, or -1.

@@ -36,10 +36,7 @@ ZHero* ZHero::create()
 ZHero::ZHero()
 {
     kind = ActorKind::Hero;
-    attackStates = {Attack, Attack1, Attack3};
-    hurtStates = {Hurt, Hurt1, Hurt2, Hurt3, Hurt4, kHurt5};
     skillKeys.fill(kNoSkill);
-    initAttackCombo();
 }
 
 ZHero::~ZHero() = default;
@@ -139,12 +136,6 @@ void ZHero::runState()
         // A launch or a push-back drives the rest.
         return;
     }
-}
-
-void ZHero::whenOver(ActorState next)
-{
-    if (isActionOver())
-        setState(next);
 }
 
 /// A skill that was pressed while the hero was down is forgotten.

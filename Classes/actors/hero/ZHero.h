@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/ZObject.h"
+#include "actors/hero/ZFighter.h"
 #include "core/ids/FormId.h"
 #include "core/items/ItemIds.h"
 
@@ -19,12 +19,10 @@ struct DuplicateReward;
 struct HolyRoute;
 class SkillGroup;
 struct TowerSet;
-class Weapon;
 namespace hero_state {
 struct SkillStep;
 }
 
-constexpr int kWornSlotCount = 5;
 constexpr int kSkillKeyCount = 12;
 constexpr int kNoSkill = -1;
 constexpr int kSkillGroupCount = 6;
@@ -32,10 +30,8 @@ constexpr int kQuickGoodsCount = 4;
 constexpr int kSacrificeKindCount = 4;
 
 /// The player's hero, and the holder of the player's progress. Each group of operations has its own source file.
-class ZHero : public ZObject {
+class ZHero : public ZFighter {
 public:
-    using Weapons = std::vector<RefPtr<Weapon>>;
-
     static ZHero* create();
     ZHero();
     ~ZHero() override;
@@ -53,12 +49,9 @@ public:
     bool canBeMove() const override;
     bool canBeFury() const override;
     bool canBeHurt() const override;
-    bool needSwitchToHurt(int hitId) const override;
     void hurtEnemys() override;
     void checkAttackStyle() override;
     bool needFace2Attack() const override;
-    bool canAttachBuff() const override;
-    bool canAttachDebuff() const override;
     void checkHasNewGoods(bool flag) override;
     void checkHasNewCommonGoods(bool flag) override;
     void checkHasNewRareGoods(bool flag) override;
@@ -84,7 +77,6 @@ public:
     void checkPressAttack();
     void cancelPreparedSkill();
     void turnToSkill(int index);
-    void turnToAttack(int index);
     bool inlieState() const;
     void checkTalkWithNPC(ZObject* npc);
     void cleanTalkWithNPC();
@@ -127,10 +119,7 @@ public:
     void acquireAEquipMent(Weapon* weapon, bool full);
     void addAEquipMent(Weapon* weapon);
     void removeAEquipment(Weapon* weapon);
-    void fixAEquipMent(int slot, Weapon* weapon);
-    void unfixAEquipMent(int slot);
     void fixWithUpdateAWeapon(int slot, Weapon* weapon);
-    void changeSuit(int first, int second);
     void preassembleEquipMent();
     void updateEquipedSword(const Weapons& saved);
     void updateAllEquipMent(const Weapons& saved);
@@ -145,16 +134,12 @@ public:
     void addAllWeaponFromStencil();
     void checkHasNewEquipMent(bool flag);
 
-    std::array<RefPtr<Weapon>, kWornSlotCount> worn;
-    Weapons inventory; ///< Every owned piece, worn or not.
-    Weapons bag;
     Weapons smeltList;
     Weapons otherHeroWorn;
     WeaponType ownWeaponKind{};
 
     // ---- Goods
 
-    void updateGoodsHPMP();
     void resetGoodsCoolDown();
     bool AutoUseGoods(GoodsBase& goods);
     bool checkNeedTipHPFlash() const;
@@ -227,6 +212,8 @@ public:
     void Revive();
     void unRevive();
     void BackToTown();
+    void updateEndlessCarryBuff();
+    void cleanEndlessCarryBuff();
     void reduceDUPModeCount();
     bool isAbleBackMainTown() const;
     void specialSaveForUI(ZObject& store) const;
@@ -272,7 +259,6 @@ private:
     void doWalk1();
     void doLie();
     void doSkillStep(const hero_state::SkillStep& step);
-    void whenOver(ActorState next);
     void recoverWhenOver(ActorState next);
     void changeFace();
     void changeFaceInShortSecond();
@@ -280,10 +266,6 @@ private:
     bool takeSkillPress();
     bool takeAttackPress();
     void prepareAttack();
-    void initAttackCombo();
-    void updateAttackCombo();
-    void cleanAttackCombo();
-    bool strike(ZObject& enemy, const HitFrame& frame);
     void checkHPTeaching();
     void updateHPMPInTeaching();
 
@@ -301,13 +283,10 @@ private:
 
     static void insertEquipPosition(Weapon* weapon, Weapons& list);
     void addASmeltEquipMent(Weapon* weapon);
-    int addtionEquipMent();
     int addtionMilitaryTitile();
     void restoreAfterFall();
 
     std::span<const ActorState> m_skillStates;
-    int m_attackIndex = 0;
-    int m_comboTicks = 0; ///< While above 0, an attack continues the chain.
     int m_potionDripTicks = 0;
     bool m_equippedOnce = false;
     RefPtr<BuffBase> m_reviveBuff;

@@ -13,7 +13,6 @@ namespace {
 using enum ActorState;
 using namespace hero_state;
 
-constexpr int kComboWindowTicks = 40;
 constexpr int kWideHitDepth = 79;
 constexpr int kSureChance = 100;
 
@@ -25,11 +24,6 @@ constexpr int kSecondBossPhase = 2;
 constexpr int kHealthPotionScenario = 24;
 constexpr int kGirlyStoneScenario = 25;
 constexpr int kHolyPotionScenario = 26;
-
-bool isLightHurt(ActorState state)
-{
-    return isOneOf(state, Hurt, Hurt1, Hurt2, Hurt3, kHurt5);
-}
 
 int healthPercent(const ZObject& actor)
 {
@@ -52,15 +46,7 @@ bool teachOnce(bool& given, int scenario)
 void ZHero::prepareAttack()
 {
     input.attack = false;
-    attributes[Attribute::AttackType] = kPhysicalAttackType;
-    m_attackIndex = m_comboTicks > 0 ? (m_attackIndex + 1) % static_cast<int>(attackStates.size()) : 0;
-    turnToAttack(m_attackIndex);
-}
-
-void ZHero::turnToAttack(int index)
-{
-    if (index >= 0 && index < std::ssize(attackStates))
-        setState(attackStates[index]);
+    startAttack();
 }
 
 void ZHero::doAttack()
@@ -70,22 +56,6 @@ void ZHero::doAttack()
     initAttackCombo();
     setState(Stand);
     world().keyCondition->hitKeyConditionsEnd(GuideStep::Attack);
-}
-
-void ZHero::initAttackCombo()
-{
-    m_comboTicks = kComboWindowTicks;
-}
-
-void ZHero::updateAttackCombo()
-{
-    if (--m_comboTicks <= 0)
-        cleanAttackCombo();
-}
-
-void ZHero::cleanAttackCombo()
-{
-    m_comboTicks = 0;
 }
 
 void ZHero::checkAttackStyle()
@@ -103,10 +73,11 @@ void ZHero::hurtEnemys()
     if (game.curState == GameState::UI || !isAttackFrame() || attackerFreezeTicks != 0)
         return;
     const HitFrame frame = hitFrame();
+    const bool forgiving = game.tutorialMode && game.curSceneID == kWideHitTutorialLevel;
     bool landed = false;
     for (ZObject* actor : ZGame::Objects(game.actorList)) {
         if (actor->isEnemy())
-            landed |= strike(*actor, frame);
+            landed |= strike(*actor, frame, forgiving ? kWideHitDepth : kHitDepth, true);
     }
 
     if (landed) {
@@ -123,26 +94,6 @@ void ZHero::hurtEnemys()
     keyFrameCauseMove(frame.forwardStep);
 }
 
-/// True when the hit lands.
-bool ZHero::strike(ZObject& enemy, const HitFrame& frame)
-{
-    const bool forgiving = world().tutorialMode && world().curSceneID == kWideHitTutorialLevel;
-    if (!touches(enemy, frame.kind, forgiving ? kWideHitDepth : kHitDepth) || !enemy.canBeHurt() || isHitZObject(enemy))
-        return false;
-
-    calculateAttack(*this, enemy);
-    enemy.addACommonEffect();
-    enemy.addAHurt(frame.kind, frame.hitId, frame.victimFreezeTicks + frame.attackerFreezeTicks);
-    if (enemy.needSwitchToHurt(frame.hitId) && enemy.needFace2Attack())
-        enemy.setFace2Obj(*this);
-    fireParticleOnHit(enemy);
-    if (canAttachBuff())
-        addBuff(*this, BuffTable::SelfOnHit);
-    if (enemy.canAttachDebuff())
-        addBuff(enemy, BuffTable::VictimOnHit);
-    return true;
-}
-
 bool ZHero::canBeHurt() const
 {
     const bool dashing = isOneOf(state(), kH0Skill1_Start, kH0Skill1_Sprint) ||
@@ -157,28 +108,9 @@ bool ZHero::canBeFury() const
     return !down && !isLightHurt(state()) && !(world().heroID == kHero0Row && state() == kH1Skill9);
 }
 
-bool ZHero::needSwitchToHurt(int id) const
-{
-    if (status.frozen || isInvincible())
-        return false;
-    // In the arena only heavy hits interrupt.
-    const bool light = id >= 0 && id < std::ssize(hurtStates) && isLightHurt(hurtStates[id]);
-    return world().fightMode != FightMode::Arena || !light;
-}
-
 bool ZHero::needFace2Attack() const
 {
     return !isInvincible();
-}
-
-bool ZHero::canAttachBuff() const
-{
-    return acceptsBuffs && !isOneOf(state(), Die, kLie);
-}
-
-bool ZHero::canAttachDebuff() const
-{
-    return acceptsDebuffs && !isOneOf(state(), Die, kLie) && !status.abnormalResistance && !status.disperseMatrix;
 }
 
 bool ZHero::checkNeedTipHPFlash() const

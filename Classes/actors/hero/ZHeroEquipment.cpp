@@ -1,4 +1,3 @@
-#include "actors/hero/HeroLook.h"
 #include "actors/hero/ZHero.h"
 
 #include "actors/AttributeSets.h"
@@ -10,53 +9,26 @@
 namespace game {
 namespace {
 
-using enum Attribute;
-
 constexpr int kFirstOrdinaryWeapon = 22;
 
 constexpr Color kBetter{0, 255, 0};
 constexpr Color kEqual{255, 255, 255};
 constexpr Color kWorse{255, 0, 0};
 
-bool isSlot(int slot)
-{
-    return isWithin(slot, 0, kWornSlotCount - 1);
-}
-
-/// Adds the record of a piece or a title, and gives its bonus on attacks and defences, per ten thousand.
-int addRecord(Properties& properties, std::span<const int, kDeputyAttributeCount> record)
-{
-    for (std::size_t i = 0; i < kSkillBonusAttributes.size(); ++i)
-        properties[kSkillBonusAttributes[i]] += record[i];
-    properties[AbsoluteHit] += record[toInt(EquipAttribute::AbsoluteHit)];
-    properties[AbsoluteDodge] += record[toInt(EquipAttribute::AbsoluteDodge)];
-    return record[toInt(EquipAttribute::AttackDefenceBonus)];
-}
-
 } // namespace
 
 void ZHero::updateAllAttribute()
 {
     resetBaseProperties();
-    const int bonus = addtionEquipMent() + addtionMilitaryTitile();
-    for (Attribute attribute : kAttacksAndDefences)
-        baseProperties[attribute] += scaled(baseProperties[attribute], bonus, ZTools::kPerTenThousand);
+    raiseAttacksAndDefences(addtionEquipMent() + addtionMilitaryTitile());
     ZObject::updateAllAttribute();
-}
-
-int ZHero::addtionEquipMent()
-{
-    int bonus = 0;
-    for (const Weapon* piece : worn)
-        bonus += piece ? addRecord(baseProperties, piece->totals.values) : 0;
-    return bonus;
 }
 
 int ZHero::addtionMilitaryTitile()
 {
     int bonus = 0;
     for (const MilitaryTitle* title : militaryTitles)
-        bonus += title->bFinished ? addRecord(baseProperties, title->bonuses) : 0;
+        bonus += title->bFinished ? addRecord(title->bonuses) : 0;
     return bonus;
 }
 
@@ -130,39 +102,6 @@ void ZHero::addAllWeaponFromStencil()
         createAWeapon(id);
 }
 
-void ZHero::fixAEquipMent(int slot, Weapon* weapon)
-{
-    if (!isSlot(slot) || !weapon)
-        return;
-    for (const RefPtr<BuffBase>& buff : weapon->totals.buffs) {
-        if (buff)
-            carriedBuffs.push_back(buff);
-    }
-    worn[slot] = weapon;
-    std::erase(bag, weapon);
-    if (slot == kMainWeaponSlot) {
-        changeSuit(weapon->appearanceCode / kLookBase % kLookBase, weapon->appearanceCode % kLookBase);
-        attackElement = weapon->element;
-    } else if (slot == kGemSlot) {
-        defenceElement = weapon->element;
-    }
-}
-
-void ZHero::unfixAEquipMent(int slot)
-{
-    if (!isSlot(slot) || !worn[slot])
-        return;
-    for (const RefPtr<BuffBase>& buff : worn[slot]->totals.buffs)
-        std::erase(carriedBuffs, buff);
-    if (slot == kMainWeaponSlot) {
-        changeSuit(0, 0);
-        attackElement = 0;
-    } else if (slot == kGemSlot) {
-        defenceElement = 0;
-    }
-    worn[slot].reset();
-}
-
 void ZHero::fixWithUpdateAWeapon(int slot, Weapon* weapon)
 {
     removeAllBuffAffect();
@@ -172,24 +111,11 @@ void ZHero::fixWithUpdateAWeapon(int slot, Weapon* weapon)
     addAllBuffAffect();
 }
 
-void ZHero::changeSuit(int first, int second)
-{
-    if (row() == kHero1Row) {
-        changeEquip(kHero1FirstWeaponSet, first);
-        changeEquip(kHero1SecondWeaponSet, second);
-    } else if (row() == kHero0Row) {
-        changeEquip(kHero0WeaponSet, first);
-    }
-}
-
 void ZHero::preassembleEquipMent()
 {
     if (std::exchange(m_equippedOnce, true))
         return;
-    for (const Weapons pieces = bag; Weapon * piece : pieces | std::views::reverse)
-        fixAEquipMent(piece->getWeaponType(), piece);
-    updateAllAttribute();
-    addfullHP(false);
+    wearWholeBag();
     addfullMP();
 }
 

@@ -59,12 +59,6 @@ void restoreStack(GoodsBase& own, const GoodsBase& saved)
     own.coolDownLeft = saved.coolDownLeft;
 }
 
-void stopCooling(GoodsBase& goods)
-{
-    goods.cooling = false;
-    goods.coolDownLeft = 0;
-}
-
 auto branchMissions(const ZHero& hero)
 {
     return hero.missionTable |
@@ -148,14 +142,6 @@ void ZHero::loadDefaultAssistant()
 void ZHero::loadDefaultTowerSet()
 {
     towerSets = cloneRows(RewardManager::sharedRewardManager()->towerSets);
-}
-
-void ZHero::updateGoodsHPMP()
-{
-    for (GoodsBase* goods : goodsTable) {
-        if (goods->cooling && --goods->coolDownLeft <= 0)
-            stopCooling(*goods);
-    }
 }
 
 void ZHero::resetGoodsCoolDown()

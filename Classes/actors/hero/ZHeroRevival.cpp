@@ -8,6 +8,7 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
+#include "online/OnlineState.h"
 
 namespace game {
 namespace {
@@ -105,6 +106,20 @@ void ZHero::BackToTown()
 {
     resetGoodsCoolDown();
     restoreAfterFall();
+}
+
+void ZHero::updateEndlessCarryBuff()
+{
+    for (const RefPtr<BuffBase>& buff : world().online->endless->carriedBuffs) {
+        if (buff)
+            carriedBuffs.push_back(buff);
+    }
+}
+
+void ZHero::cleanEndlessCarryBuff()
+{
+    for (const RefPtr<BuffBase>& buff : world().online->endless->carriedBuffs)
+        std::erase(carriedBuffs, buff);
 }
 
 void ZHero::restoreAfterFall()

@@ -23,12 +23,6 @@ constexpr std::array<int, kSkillKeyCount> defaultSkillShortKey[kHeroCount] = {
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kNoSkill, kNoSkill},
 };
 
-void startCooling(Skill& skill)
-{
-    skill.cooling = true;
-    skill.coolDownCount = skill.getCoolDown();
-}
-
 } // namespace
 
 void ZHero::initSkillStateTables()
@@ -105,10 +99,7 @@ void ZHero::prepareSkill(int index)
     if (SkillGroup* group = rowAt(skillGroups, std::exchange(input.skillGroup, -1)))
         group->advance();
     turnToSkill(index);
-    currentSkill = skill;
-    startCooling(*skill);
-    addSkillWithBuff(*skill);
-    attributes[Attribute::AttackType] = skill->attackType;
+    beginSkill(*skill);
 }
 
 void ZHero::cleanSkill()

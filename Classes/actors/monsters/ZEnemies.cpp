@@ -38,7 +38,7 @@ void ZEnemy30::doDie()
 
 int ZEnemy30::rollPrepareTicks() const
 {
-    return ZTools::getRandomValue(1, property(kMaxPrepareTicks));
+    return ZTools::getRandomValue(1, maxPrepareTicks());
 }
 
 void ZEnemy30::headForHero()
@@ -72,7 +72,7 @@ void ZSkirmisher::doDie()
 
 int ZSkirmisher::rollPrepareTicks() const
 {
-    return ZTools::getRandomValue(0, property(kMaxPrepareTicks));
+    return ZTools::getRandomValue(0, maxPrepareTicks());
 }
 
 void ZSkirmisher::headForHero()

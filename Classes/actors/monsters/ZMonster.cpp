@@ -281,7 +281,7 @@ bool ZMonster::checkWarningLink()
 {
     if (checkBoolConditions(kConditionAlerted))
         return false;
-    const ZObject* watched = objectAt(property(kWarningLink, kNoSlot));
+    const ZObject* watched = objectAt(property(m_layout.warningLink, kNoSlot));
     if (!watched || !watched->checkBoolConditions(kConditionAlerted))
         return false;
     alert();
@@ -306,7 +306,7 @@ void ZMonster::doWalk()
     headForHero();
     if (HeroInAttackArea() && canBeAttack()) {
         // The change of state drops this countdown, and the stand draws its own.
-        m_prepareTicks = ZTools::getRandomValue(0, property(kMaxPrepareTicks));
+        m_prepareTicks = ZTools::getRandomValue(0, maxPrepareTicks());
         return setState(Stand);
     }
     if (!isActionOver())
@@ -314,7 +314,7 @@ void ZMonster::doWalk()
     if (!HeroInTrackView()) {
         setState(Stand);
     } else if (ZTools::isHappened(0, ZTools::kPercent, kRestChancePercent)) {
-        m_trackingRestTicks = ZTools::getRandomValue(0, property(kMaxTrackingRest));
+        m_trackingRestTicks = ZTools::getRandomValue(0, property(m_layout.maxTrackingRest));
         setState(Stand);
     }
 }
@@ -361,7 +361,7 @@ void ZMonster::doLie()
 {
     if (!checkBoolConditions(kConditionLying)) {
         setBoolConditions(kConditionLying);
-        m_lyingTicks = rollPair(kLyingPair);
+        m_lyingTicks = rollPair(m_layout.lyingPair);
     }
     if (--m_lyingTicks <= 0) {
         clearBoolConditions(kConditionLying);
@@ -413,7 +413,7 @@ bool ZMonster::canAttachDebuff() const
     return acceptsDebuffs && !status.abnormalResistance && !status.disperseMatrix;
 }
 
-int ZMonster::rollPair(Property pair) const
+int ZMonster::rollPair(int pair) const
 {
     return ZTools::getRandomValue(property(pair), property(pair + 1));
 }
@@ -433,7 +433,7 @@ bool ZMonster::faceHeroIf(bool condition)
 
 bool ZMonster::HeroInView()
 {
-    return faceHeroIf(distanceToHero() <= property(kViewDistance));
+    return faceHeroIf(distanceToHero() <= viewDistance());
 }
 
 bool ZMonster::HeroInTrackView()

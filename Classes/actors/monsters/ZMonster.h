@@ -40,12 +40,19 @@ public:
     void doFind() override;
 
 protected:
+    static constexpr int kNotRead = -1;
+
     /// Where the later entries of a class's property vector lie.
     struct PropertyLayout {
-        int element;
-        int auraGroup;
-        int deathLink;
-        int moveSpeed; ///< The drops, the super armour, the attack type, the buff and the effects flag follow it.
+        int element = kNotRead;
+        int auraGroup = kNotRead;
+        int deathLink = kNotRead;
+        int moveSpeed =
+            kNotRead; ///< The drops, the super armour, the attack type, the buff and the effects flag follow it.
+        int lyingPair = 20;
+        int maxPrepareTicks = 22;
+        int warningLink = 23;
+        int maxTrackingRest = 26;
     };
 
     struct Death {
@@ -65,6 +72,8 @@ protected:
     virtual void startTracking();
     virtual int rollPrepareTicks() const = 0;
     virtual void headForHero() = 0;
+    virtual void orderAttack();
+    virtual int viewDistance() const { return property(kViewDistance); }
     virtual bool appearsAtOnce() const { return hasFlag(ActorFlag::Visible); }
     /// The monster that it waited for has died.
     virtual void wakeByDeathLink();
@@ -72,6 +81,8 @@ protected:
     void whenOver(ActorState next);
     void dieWhenOver(Death death);
     void alert();
+    void endAttack();
+    int maxPrepareTicks() const { return property(m_layout.maxPrepareTicks); }
     int distanceToHero() const;
     /// A distance that the level file holds in the low 16 bits of a property.
     int shortProperty(int index) const { return static_cast<std::int16_t>(property(index)); }
@@ -90,11 +101,7 @@ protected:
         kActivation = 17,
         kRole = 18,
         kRank = 19,
-        kLyingPair = 20,
-        kMaxPrepareTicks = 22,
-        kWarningLink = 23,
         kBaseLevel = 24,
-        kMaxTrackingRest = 26,
     };
     /// An attack needs the hero within this many points of depth.
     static constexpr int kAttackDepth = 30;
@@ -102,10 +109,8 @@ protected:
     int m_prepareTicks = 0;
 
 private:
-    int rollPair(Property pair) const;
+    int rollPair(int pair) const;
     void decide();
-    void orderAttack();
-    void endAttack();
     void doLie();
     bool checkWarningLink();
     bool checkTrackingRest() const { return m_trackingRestTicks == 0; }

@@ -279,6 +279,9 @@ void enterEndless(Write&)
     ZGame& game = world();
     game.outBlackScreen();
     game.outWhiteScreen();
+    game.fightMode = FightMode::Endless;
+    // Or leaving by the pause menu would cost a try of the mode that was played last.
+    game.curDuplicateMode = DungeonMode::Story;
     game.send(kFirstEndlessLevel + game.endlessWave % kEndlessLevelCount, kKeepPlace, kKeepPlace, Direction{0});
 }
 

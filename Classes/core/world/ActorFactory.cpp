@@ -7,11 +7,18 @@
 #include "actors/bosses/ZBossSword65.h"
 #include "actors/bosses/ZBossWolf61.h"
 #include "actors/bosses/ZBossWolf62.h"
+#include "actors/bosses/ZEnemy51.h"
+#include "actors/hazards/ZEnemy91.h"
+#include "actors/hazards/ZGroundMarks.h"
+#include "actors/hazards/ZTotem.h"
 #include "actors/hero/ZHero.h"
+#include "actors/hero/ZMirrorHero.h"
 #include "actors/monsters/ZEnemies.h"
+#include "actors/monsters/ZEnemy50.h"
 #include "actors/stage/ZBattle110.h"
 #include "actors/stage/ZBox101.h"
 #include "actors/stage/ZCamera.h"
+#include "actors/stage/ZEndlessController.h"
 #include "actors/stage/ZLevel.h"
 #include "actors/stage/ZNPC.h"
 #include "actors/stage/ZPortal115.h"
@@ -29,9 +36,10 @@ RefPtr<ZObject> make()
     return makeRef<Actor>();
 }
 
-// PENDING: the rivals, the minion, the clone, the hazards and the endless controller.
 constexpr std::pair<ClassId, RefPtr<ZObject> (*)()> kActorFactories[] = {
     {ClassId::Hero, make<ZHero>},
+    {ClassId::MirrorHero0, make<ZMirrorHero0>},
+    {ClassId::MirrorHero1, make<ZMirrorHero1>},
     {ClassId::Enemy30, make<ZEnemy30>},
     {ClassId::Enemy31, make<ZEnemy31>},
     {ClassId::Enemy32, make<ZEnemy32>},
@@ -52,6 +60,15 @@ constexpr std::pair<ClassId, RefPtr<ZObject> (*)()> kActorFactories[] = {
     {ClassId::Npc, make<ZNPC>},
     {ClassId::CameraAnchor, make<ZCamera>},
     {ClassId::Portal, make<ZPortal115>},
+    {ClassId::EndlessController, make<ZEndlessController>},
+    {ClassId::Minion, make<ZEnemy50>},
+    {ClassId::Clone, make<ZEnemy51>},
+    {ClassId::Stone90, make<ZEnemyStone90>},
+    {ClassId::Grab, make<ZEnemy91>},
+    {ClassId::Warning, make<ZEnemy92>},
+    {ClassId::DisperseZone, make<ZEnemy93>},
+    {ClassId::Stone94, make<ZEnemyStone94>},
+    {ClassId::Stone95, make<ZEnemyStone95>},
     {ClassId::WeaponShowcase, make<ZWeaponEXP117>},
 };
 

@@ -304,7 +304,7 @@ private:
         monster.source = source;
         monster.area = around(monster.spot, source["reach"].integerOr(kDefaultWakeReach, 1));
         if (source["hidden"].flagOr(false))
-            monster.flags &= ~toInt(ActorFlag::WakeOnScreen);
+            monster.flags &= ~(toInt(ActorFlag::WakeOnScreen) | toInt(ActorFlag::WakeAtOnce));
         return monster;
     }
 
@@ -312,7 +312,8 @@ private:
     {
         Object& monster = m_level.add(beast.make(posting));
         monster.spot = spot;
-        monster.set(ActorFlag::WakeOnScreen);
+        // The screen does not wake a clone.
+        monster.set(beast.classId() == ClassId::Clone ? ActorFlag::WakeAtOnce : ActorFlag::WakeOnScreen);
         // Without this flag a monster comes in with the appearance effect.
         if (posting.wake == Posting::Wake::Screen || !m_level.actorOfRow(game::kAppearanceRow))
             monster.set(ActorFlag::Visible);

@@ -112,7 +112,7 @@ std::vector<std::pair<int, int>> cellsOf(Job& job, const Source& source, const A
     std::vector<std::pair<int, int>> cells;
     for (const int row : rows) {
         for (const int state : entry.states)
-            cells.emplace_back(row, game::actionColumn(row, state));
+            cells.emplace_back(row, game::rigColumn(row, state));
     }
     return cells;
 }
@@ -172,7 +172,7 @@ AnimationFacts findAnimation(Job& job, const Yaml& actor, const Yaml& animation)
         for (const AnimationEntry& entry : loadSource(job, path).animations) {
             const int state = animation.isNumber() ? animation.integer() : entry.states.front();
             if (animation.isNumber() ? std::ranges::count(entry.states, state) > 0 : entry.name == animation.text())
-                return {game::actionColumn(row, state), state, entry.lengthTicks};
+                return {game::rigColumn(row, state), state, entry.lengthTicks};
         }
     }
     animation.fail(fmt::format("'{}' has no such animation", actor.text()));
