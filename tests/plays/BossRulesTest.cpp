@@ -1,0 +1,173 @@
+#include "actors/bosses/ZBossPrincess68.h"
+#include "actors/bosses/ZBossSword65.h"
+#include "actors/bosses/ZBossWolf62.h"
+#include "core/items/Skill.h"
+#include "tests/plays/BossFight.h"
+#include "tests/support/Monsters.h"
+
+namespace game {
+namespace {
+
+constexpr int kStand = 0;
+constexpr int kLongWait = 900;
+
+class BossRulesTest : public BossFight {
+protected:
+    /// An action of the summoner that is over after so many ticks.
+    static ActionData chant(int skill, int ticks = 3) { return {skill, {{16, ticks}}}; }
+    /// The skill of the next action that differs from the present one.
+    int nextSkill()
+    {
+        const int present = skillId();
+        EXPECT_TRUE(tickUntil([&] { return skillId() != present; }));
+        return skillId();
+    }
+};
+
+TEST_F(BossRulesTest, ThresholdsPlayOnceInOrderAndLeaveTheCycleWhereItWas)
+{
+    meet(6, ClassId::Invoker);
+    script({chant(78), chant(81), chant(82), chant(84)}, {{{{2}, 80}, {{3}, 50}}, {{0}, {1}}});
+    EXPECT_EQ(nextSkill(), 78);
+    setHealth(40);
+    for (int expected : {82, 84, 81, 78, 81})
+        EXPECT_EQ(nextSkill(), expected);
+}
+
+TEST_F(BossRulesTest, RageStrengthensAndShortensTheWaitsOfSkillsButNotOfSpeeches)
+{
+    ZBoss& boss = meet(6, ClassId::Invoker);
+    script({{78, {{16, 60}, {17, 0}}}, {ActionData::kSpeech, {{kStand, 0}}}}, {{}, {{0, 0, 100}, {1, 0, 120}}});
+    boss.ragePercent = 200;
+    boss.rageWaitPercent = 50;
+    const int calm = boss.getAllAttribute(Attribute::PhysicalAttack);
+    setHealth(boss.rageHpPercent);
+    tick();
+    EXPECT_NEAR(boss.getAllAttribute(Attribute::PhysicalAttack), 2 * calm, 1);
+    EXPECT_EQ(ticksInState(), 60);
+    ASSERT_TRUE(untilState(kStand));
+    EXPECT_EQ(ticksInState(), 50 + 120);
+}
+
+TEST_F(BossRulesTest, EntriesThatCannotBePlayedArePassedOver)
+{
+    ZBoss& boss = meet(6, ClassId::Invoker);
+    boss.aiManager.randomSets = {{}};
+    // No such action, an empty set, no such set, a stranger's skill, no steps.
+    script({chant(5), {78, {}}, chant(84)}, {{}, {{9}, {-1, 0}, {-1, 9}, {0}, {1}, {2}}});
+    EXPECT_EQ(nextSkill(), 84);
+    script({}, {});
+    tick(20);
+    EXPECT_EQ(bossState(), kStand);
+}
+
+TEST_F(BossRulesTest, TheCureHealsLivingAlliesOnlyAndHelpersDieWithTheirMaster)
+{
+    ZBoss& boss = meet(6, ClassId::Invoker);
+    ZObject& ally = spawn();
+    ally.setAllAttribute(Attribute::HP, 1);
+    hero().setAllAttribute(Attribute::HP, 100);
+    boss.setAllAttribute(Attribute::HP, 1000);
+    script({{85, {{19, 0}}}, {79, {{17, 0}}}}, {{}, {{0}, {1, 0, kLongWait}}});
+    tick(45);
+    EXPECT_EQ(boss.getHP(), 1000);
+    tick();
+    const int heal = boss.getSkill(0, 85)->flatDamage;
+    EXPECT_EQ(boss.getHP(), 1000 + heal);
+    EXPECT_EQ(ally.getHP(), 1 + heal);
+    EXPECT_LT(hero().getHP(), 200);
+
+    ASSERT_TRUE(tickUntil([&] { return !boss.summons.empty(); }));
+    const RefPtr<ZObject> helper = boss.summons.front();
+    boss.changeHP(-boss.getMAXHP());
+    EXPECT_EQ(helper->getHP(), 0);
+    EXPECT_GT(ally.getHP(), 0);
+}
+
+TEST_F(BossRulesTest, OnlyAChainedEntryGoesOnWithTheHeroOutOfReach)
+{
+    ZBoss& boss = meet(7, ClassId::Paladin);
+    hero().setWorldX(boss.worldX() - 1500);
+    script({{110, {{14, 0}}}, {114, {{20, 0}}}}, {{}, {{0, 0, 5, 0, 1}, {1, 0, 5}}});
+    EXPECT_EQ(nextSkill(), 110);
+    EXPECT_EQ(nextSkill(), 114);
+    EXPECT_TRUE(boss.checkExsitBuff(BuffId::ProvidenceEX));
+    EXPECT_GT(boss.worldX() - hero().worldX(), 1000);
+    EXPECT_EQ(nextSkill(), 110);
+    EXPECT_LE(std::abs(boss.worldX() - hero().worldX()), boss.property(1));
+}
+
+TEST_F(BossRulesTest, AGrabHoldsThroughItsMaulAndAMissStartsTheCycleAgain)
+{
+    auto& wolf = meet<ZBossWolf62>(3, ClassId::Wolf62);
+    const ActionData pause{71, {{20, 5}}};
+    script({pause, {74, {{22, 0}, {23, 0}}}, {75, {{24, 0}, {27, 0}}}, {72, {{20, 5}}}},
+           {{{{3}, 50}}, {{0}, {1}, {2, 0, 0, 0, 1}}});
+    ASSERT_TRUE(tickUntil([&] { return wolf.grabbed; }));
+    EXPECT_TRUE(hero().status.grabbed);
+    setHealth(40);
+    EXPECT_EQ(nextSkill(), 75);
+    EXPECT_EQ(nextSkill(), 72);
+    EXPECT_FALSE(hero().status.grabbed);
+
+    ASSERT_TRUE(untilState(23));
+    hero().setWorldX(hero().worldX() - 900);
+    EXPECT_EQ(nextSkill(), 71);
+}
+
+TEST_F(BossRulesTest, TheStoneFormHealsUntilATenthOfItsHealthBreaksIt)
+{
+    ZBoss& wolf = meet(3, ClassId::Wolf62);
+    script({{76, {{28, 0}, {29, kLongWait}, {30, 0}}}}, {{}, {{}}});
+    setHealth(60);
+    const int before = wolf.getHP();
+    ASSERT_TRUE(untilState(29));
+    tick(80);
+    EXPECT_EQ(wolf.getHP(), before + 2 * (wolf.getMAXHP() / 50));
+    wolf.changeHP(1 - wolf.getMAXHP() / 10);
+    tick();
+    EXPECT_EQ(bossState(), 29);
+    wolf.changeHP(-1);
+    tick();
+    EXPECT_EQ(bossState(), 30);
+}
+
+TEST_F(BossRulesTest, TheSwordSleepsInEachFormAndNeverLeaves)
+{
+    auto& sword = meet<ZBossSword65>(5, ClassId::Sword);
+    EXPECT_EQ(sword.level, kMaxLevel);
+    for (int stand : {26, 27, 25}) {
+        EXPECT_GT(sword.skillWait, 9900);
+        sword.skillWait = 1;
+        ASSERT_TRUE(untilState(stand));
+    }
+    sword.changeHP(-sword.getMAXHP());
+    tick(200);
+    EXPECT_EQ(sword.state(), ActorState::Die);
+    EXPECT_TRUE(sword.hasFlag(ActorFlag::Active) && sword.canBeHurt());
+}
+
+TEST_F(BossRulesTest, ThePrincessKeepsThreeKnightsAndDoesNotRunOutOfHerDeath)
+{
+    auto& nina = meet<ZBossPrincess68>(8, ClassId::Princess);
+    script({{128, {{15, 220}}}, {122, {{16, 20}}}}, {{}, {{0}, {1, 0, kLongWait}}});
+    ASSERT_TRUE(tickUntil([&] { return nina.escaping; }));
+    EXPECT_EQ(std::ranges::count(nina.summons, ClassId::Enemy30, &ZObject::classId), 3);
+    EXPECT_FALSE(nina.checkSummonList(ClassId::Enemy32));
+    nina.changeHP(-nina.getMAXHP());
+    EXPECT_TRUE(tickUntil([&] { return nina.hasFlag(ActorFlag::Removed); }, 400));
+}
+
+TEST_F(BossRulesTest, TheEternalNightBindsAndKillsTheHero)
+{
+    ZBoss& nina = meet(8, ClassId::Princess);
+    world().setScriptVar(ScriptVar::HeroCannotDie, 0);
+    script({{134, {{27, 0}}}}, {{}, {{0, 0, kLongWait}}});
+    tick(3);
+    EXPECT_TRUE(hero().status.bound);
+    EXPECT_TRUE(tickUntil([&] { return hero().getHP() == 0; }));
+    EXPECT_EQ(nina.getHP(), nina.getMAXHP());
+}
+
+} // namespace
+} // namespace game
