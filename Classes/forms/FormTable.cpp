@@ -17,6 +17,12 @@
 #include "forms/menu/frmSacrificeResultDialog.h"
 #include "forms/menu/frmSacrificeTypeDialog.h"
 #include "forms/overlay/frmPromptTips.h"
+#include "screens/arena/frmPKBackground.h"
+#include "screens/arena/frmPKFinding.h"
+#include "screens/arena/frmPKFound.h"
+#include "screens/arena/frmPKMain.h"
+#include "screens/arena/frmPKResult.h"
+#include "screens/arena/frmPKWeekReward.h"
 #include "screens/dungeons/frmLevelClearing.h"
 #include "screens/dungeons/frmLevelDisplay.h"
 #include "screens/dungeons/frmLevelReward.h"
@@ -24,6 +30,8 @@
 #include "screens/dungeons/frmSelectLevel.h"
 #include "screens/shop/frmSelling.h"
 #include "screens/shop/frmShopping.h"
+#include "screens/social/frmComplain.h"
+#include "screens/social/frmPlayerRegister.h"
 #include "screens/system/frmGameCG.h"
 #include "screens/system/frmGameTips.h"
 #include "screens/system/frmHelp.h"
@@ -43,6 +51,15 @@ struct FormClass {
 constexpr FormClass kFormClasses[] = {
     {FormId::MainMenu, frmBase::create<frmMainMenu>},
     {FormId::SelectHero, frmBase::create<frmSelectHero>},
+    {FormId::PKBackground, frmBase::create<frmPKBackground>},
+    {FormId::PKMain, frmBase::create<frmPKMain>},
+    {FormId::PKFinding, frmBase::create<frmPKFinding>},
+    {FormId::PKFound, frmBase::create<frmPKFound>},
+    {FormId::PKWin, frmBase::create<frmPKWin>},
+    {FormId::PKLose, frmBase::create<frmPKLose>},
+    {FormId::PKWeekReward, frmBase::create<frmPKWeekReward>},
+    {FormId::PlayerRegister, frmBase::create<frmPlayerRegister>},
+    {FormId::Complain, frmBase::create<frmComplain>},
     {FormId::Shopping, frmBase::create<frmShopping>},
     {FormId::SellAll, frmBase::create<frmSelling>},
     {FormId::MilitaryTitle, frmBase::create<frmMilitaryTitle>},

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/base/Http.h"
+#include "platform/base/Services.h"
+
+#include <algorithm>
+
+namespace game {
+
+/// Stands between the game and its server while it lives, and answers chosen paths in the server's place.
+class ScriptedServer : public platform::HttpTransport {
+public:
+    ScriptedServer() : m_real(std::exchange(platform::services().http, this)) {}
+    ~ScriptedServer() override { platform::services().http = m_real; }
+
+    /// Status 0 is a lost connection.
+    void answer(const std::string& path, int status, std::string body = {})
+    {
+        m_answers[path] = {status, std::move(body), {}};
+    }
+    void mend() { m_answers.clear(); }
+    int requestsTo(std::string_view path) const
+    {
+        return static_cast<int>(std::ranges::count_if(m_urls, [&](const std::string& url) { return asks(url, path); }));
+    }
+
+    void start(platform::HttpRequestId id, platform::HttpRequest request) override
+    {
+        m_urls.push_back(request.url);
+        for (const auto& [path, response] : m_answers) {
+            if (asks(request.url, path))
+                return m_finished.push_back({id, response});
+        }
+        m_real->start(id, std::move(request));
+    }
+    Finished takeFinished() override
+    {
+        Finished finished = m_real->takeFinished();
+        finished.insert(finished.end(), m_finished.begin(), m_finished.end());
+        m_finished.clear();
+        return finished;
+    }
+    void waitUntilIdle() override { m_real->waitUntilIdle(); }
+
+private:
+    static bool asks(std::string_view url, std::string_view path)
+    {
+        return url.find("/" + std::string(path) + ".jsp") != std::string_view::npos;
+    }
+
+    platform::HttpTransport* m_real;
+    std::map<std::string, platform::HttpResponse> m_answers;
+    std::vector<std::string> m_urls;
+    Finished m_finished;
+};
+
+} // namespace game
