@@ -88,7 +88,7 @@ TEST_F(GameDataTest, RefusesWhatWouldBreakTheGame)
         {"goods", "{money: 300}", "{tower: 300}", "no price in a currency"},
         {"equipment", "quality: 9", "quality: 14", "quality"},
         {"equipment", "at: 335", "at: 999", "no gap"},
-        {"skills", "name: 首领技能", "type: passive, name: 首领技能", "must be active"},
+        {"skills", "name: 裂空斩", "type: passive, name: 裂空斩", "must be active"},
         {"skills", "name: 疾光突刺, openLevel: 3", "name: 疾光突刺, openLevel: 1", "sorts skills"},
         {"roles", "[flame_slash, rising_flame]", "[rising_flame, flame_slash]", "opens first"},
         {"roles", "[sword_white_1,", "[blades_white_1,", "cannot wield"},
