@@ -28,6 +28,11 @@
 #include "screens/dungeons/frmLevelReward.h"
 #include "screens/dungeons/frmReceiveAllCR.h"
 #include "screens/dungeons/frmSelectLevel.h"
+#include "screens/rewards/frmAward.h"
+#include "screens/rewards/frmChapterReward.h"
+#include "screens/rewards/frmDailyReward.h"
+#include "screens/rewards/frmNewReward.h"
+#include "screens/rewards/frmTeachingReward.h"
 #include "screens/shop/frmSelling.h"
 #include "screens/shop/frmShopping.h"
 #include "screens/social/frmComplain.h"
@@ -76,6 +81,11 @@ constexpr FormClass kFormClasses[] = {
     {FormId::LevelResults, frmBase::create<frmLevelClearing>},
     {FormId::LevelReward, frmBase::create<frmLevelReward>},
     {FormId::ReceiveAll, frmBase::create<frmReceiveAllCR>},
+    {FormId::DailyReward, frmBase::create<frmDailyReward>},
+    {FormId::TeachingReward, frmBase::create<frmTeachingReward>},
+    {FormId::ChapterReward, frmBase::create<frmChapterReward>},
+    {FormId::ChapterAward, frmBase::create<frmAward>},
+    {FormId::Welfare, frmBase::create<frmNewReward>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

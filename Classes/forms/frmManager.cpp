@@ -73,6 +73,9 @@ frmBase* frmManager::ShowDialog(FormId id, const FormArgument& argument)
     CloseDialog(form);
     form->setFormId(id);
     form->initForm(argument);
+    // A new form that has nothing to show says so by hiding itself.
+    if (!isPreloaded(id) && !form->isVisible())
+        return nullptr;
     if (Node* root = formsRoot())
         root->addChild(form, zOrderOf(form->layerClass()), toInt(id));
     return form;

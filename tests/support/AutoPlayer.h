@@ -78,7 +78,8 @@ private:
     {
         const KeyCondition* guide = world().keyCondition;
         const bool guided = guide && guide->active && guide->currentStep != GuideStep::Joystick;
-        if (!guided && world().curState == GameState::Run && !shownForm(FormId::LevelResults))
+        if (!guided && world().curState == GameState::Run && !shownForm(FormId::LevelResults) &&
+            !shownForm(FormId::ChapterReward))
             return false;
         letGo();
         if (!mayTap())
@@ -92,6 +93,10 @@ private:
             takeResults();
         } else if (shownForm(FormId::MessageBox)) {
             press("BTN_BG");
+        } else if (shownForm(FormId::ChapterReward)) {
+            press("BTN_GET");
+        } else if (shownForm(FormId::DailyReward) || shownForm(FormId::ChapterAward)) {
+            press("BTN_EXIT");
         } else if (shownForm(FormId::HeroMenu)) {
             press("BTN_BACK");
         } else if (shownForm(FormId::LevelReward)) {

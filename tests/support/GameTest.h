@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/hero/ZHero.h"
+#include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "platform/backend/TemporaryFolder.h"
@@ -25,6 +26,10 @@ protected:
     {
         m_driver.emplace(m_options, m_settings);
         ASSERT_TRUE(m_driver->untilForm(toInt(FormId::MainMenu))) << m_driver->problem();
+        if (m_skipsTutorial && world().tutorialPending) {
+            ASSERT_TRUE(GameRecord::sharedGameRecord().saveRMS(record::kTeaching));
+            ASSERT_TRUE(GameRecord::sharedGameRecord().checkTeaching());
+        }
     }
     void quit()
     {
@@ -70,6 +75,8 @@ protected:
     platform::HeadlessOptions m_options;
     /// Left as it is, the game gets a server of its own, with its database in the save folder.
     Settings m_settings;
+    /// Whether `launch` records the tutorial as finished.
+    bool m_skipsTutorial = true;
 
 private:
     platform::TemporaryFolder m_saves;

@@ -1,5 +1,6 @@
 #include "actors/hero/ZHero.h"
 
+#include "actors/hero/TutorialReward.h"
 #include "core/audio/MusicInfo.h"
 #include "core/data/GameData.h"
 #include "core/ids/RecordName.h"
@@ -24,13 +25,6 @@ constexpr int kFewestDrawsToGuarantee = 10;
 constexpr int kMostDrawsToGuarantee = 14;
 constexpr int kFightingValueSteps = 30;
 
-struct TutorialReward {
-    int money;
-    int diamonds;
-    int potions;
-};
-constexpr TutorialReward kNewPlayerReward{5000, 10, 2};
-constexpr TutorialReward kOldPlayerReward{50000, 100, 10};
 
 /// A mark follows its condition only in the asked direction: true can only set it, and false only clear it.
 void updateMark(bool& mark, bool condition, bool asked)
@@ -323,7 +317,7 @@ void ZHero::setAccomplishAchieve(int index)
 void ZHero::addTechingReward()
 {
     const bool oldUser = std::exchange(world().oldUser, false);
-    const TutorialReward& reward = oldUser ? kOldPlayerReward : kNewPlayerReward;
+    const TutorialReward reward = tutorialReward(oldUser);
     addMoney(reward.money, false);
     addDiamond(reward.diamonds, false);
     for (GoodsId potion : {GoodsId::HPPotion, GoodsId::MPPotion})

@@ -55,9 +55,7 @@ void loadMerchantsAndEffects()
 
 void loadTutorialState()
 {
-    // PENDING: the tutorial's levels. Until they exist it counts as finished, whatever the record says.
-    GameRecord::sharedGameRecord().checkTeaching();
-    world().setNeedTeaching(false);
+    world().setNeedTeaching(!GameRecord::sharedGameRecord().checkTeaching());
 }
 
 void loadSavedRecords()

@@ -2,7 +2,6 @@
 
 #include "core/audio/MusicInfo.h"
 #include "core/tables/RewardRecords.h"
-#include "forms/overlay/frmPromptTips.h"
 
 namespace game {
 
@@ -16,26 +15,6 @@ void DungeonForm::showOnlyNumber(std::string_view prefix, int count, int number)
 {
     for (int i = 1; i <= count; ++i)
         find(fmt::format("{}{}", prefix, i))->setVisible(i == number);
-}
-
-void DungeonForm::setPresent(ui::Widget& widget, bool present)
-{
-    widget.setVisible(present);
-    widget.setEnabled(present);
-}
-
-void DungeonForm::prompt(const GbkText& text, Color color)
-{
-    if (frmPromptTips::mInstance)
-        frmPromptTips::mInstance->showText(text, color);
-}
-
-void DungeonForm::displayItem(const RewardItem& item, ui::Widget& cell)
-{
-    if (item.goods)
-        displayGoodsBase(*item.goods, cell);
-    else
-        displayEquipMent(item.weapon, cell);
 }
 
 void DungeonForm::displayAmounts(const DuplicateReward& box, ui::Widget& holder)

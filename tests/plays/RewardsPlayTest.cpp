@@ -1,0 +1,248 @@
+#include "core/DailyRule.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/Weapon.h"
+#include "core/tables/RewardManager.h"
+#include "core/world/RewardState.h"
+#include "platform/base/Http.h"
+#include "tests/plays/ClickPlay.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+
+/// Answers every request with its time.
+struct TimeServer : platform::HttpTransport {
+    void start(platform::HttpRequestId id, platform::HttpRequest) override
+    {
+        finished.push_back({id, {down ? 0 : 200, std::to_string(ZTools::GetTime() - behindSeconds), ""}});
+    }
+    Finished takeFinished() override { return std::exchange(finished, {}); }
+
+    Finished finished;
+    std::int64_t behindSeconds = 0;
+    bool down = false;
+};
+
+class RewardsPlayTest : public ClickPlay {
+protected:
+    void SetUp() override { startAt(0, kHour); }
+
+    /// Restarts the game so long after six in the morning of that day.
+    void startAt(int day, std::int64_t seconds)
+    {
+        m_options.startSeconds = m_firstDawn + day * kSecondsPerDay + seconds;
+        restart();
+        platform::services().http = &m_server;
+    }
+
+    void waitUntil(int day, std::int64_t seconds)
+    {
+        host().clock().advance(std::chrono::seconds(m_firstDawn + day * kSecondsPerDay + seconds - ZTools::GetTime()));
+    }
+
+    /// Long enough for an opening, the server's answer and a message box.
+    void pressAndWait(std::string_view widget)
+    {
+        click(widget);
+        tick(kTicksPerSecond);
+    }
+
+    void openWelfare(int tab = 0)
+    {
+        ASSERT_TRUE(tickUntil([] { return drawn("BTN_MIAN_CONTINUE") != nullptr; }));
+        tick(kTicksPerSecond);
+        if (!shownForm(FormId::Welfare))
+            pressAndWait("BTN_ACTIVE");
+        if (tab != 0)
+            pressAndWait(fmt::format("BTN_CONTROL{}", tab));
+    }
+
+    /// Opens a track from the town, claims what it offers, and gives the gold gained.
+    int signIn(std::string_view button)
+    {
+        const int before = hero().getMoney();
+        pressAndWait(button);
+        EXPECT_TRUE(shownForm(FormId::DailyReward));
+        if (drawn("BTN_RECEIVE"))
+            pressAndWait("BTN_RECEIVE");
+        m_refused = shownForm(FormId::MessageBox);
+        if (m_refused)
+            press("BTN_BG");
+        press("BTN_EXIT");
+        EXPECT_EQ(world().curState, GameState::Run);
+        return hero().getMoney() - before;
+    }
+
+    /// Whether the wheel of that day gave a prize.
+    bool draw(int day)
+    {
+        press(fmt::format("BTN_DAY{}", day));
+        click("BTN_CHOUJIANG");
+        if (!tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 12 * kTicksPerSecond))
+            return false;
+        settle();
+        EXPECT_TRUE(shows("恭喜获得:"));
+        press("BTN_BG");
+        return true;
+    }
+
+    static MessageInfo& journal() { return GameRecord::sharedGameRecord().journal; }
+
+    const std::int64_t m_firstDawn = startOfGameDay(m_options.startSeconds);
+    TimeServer m_server;
+    bool m_refused = false;
+};
+
+constexpr std::string_view kCommon = "BTN_NM7REWARD";
+constexpr std::string_view kVip = "BTN_VIP7REWARD";
+
+TEST_F(RewardsPlayTest, EachSignInPaysOnceADayForAWeekAndThenStartsOver)
+{
+    enterTown();
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        waitUntil(day, 2 * kHour);
+        EXPECT_EQ(signIn(kCommon), 2000 * (day + 1));
+        EXPECT_EQ(signIn(kVip), 3000 * (day + 1));
+        waitUntil(day + 1, -60);
+        EXPECT_EQ(signIn(kCommon), 0);
+        EXPECT_EQ(signIn(kVip), day < 6 ? 0 : 3000) << "only the second track starts over at once";
+    }
+    waitUntil(7, 0);
+    EXPECT_EQ(signIn(kCommon), 5000);
+    EXPECT_EQ(world().scriptVar(ScriptVar::DailyReward), 1000);
+
+    const int money = hero().getMoney();
+    startAt(7, kHour);
+    enterTown();
+    EXPECT_EQ(hero().getMoney(), money);
+    EXPECT_EQ(signIn(kCommon), 0);
+}
+
+TEST_F(RewardsPlayTest, TheServerVetoesAClockThatWasPutForward)
+{
+    enterTown();
+    ASSERT_EQ(signIn(kCommon), 2000);
+    waitUntil(1, kHour);
+    m_server.behindSeconds = 2 * kHour;
+    EXPECT_EQ(signIn(kCommon), 0);
+    EXPECT_TRUE(m_refused);
+    m_server.behindSeconds = 0;
+    m_server.down = true;
+    EXPECT_EQ(signIn(kCommon), 0);
+    EXPECT_TRUE(m_refused);
+    m_server.down = false;
+    EXPECT_EQ(signIn(kCommon), 4000);
+}
+
+TEST_F(RewardsPlayTest, TheSeventhClaimShowsTheNextWeeksRows)
+{
+    enterTown();
+    world().rewards->commonDaily.KeepDay = 6;
+    pressAndWait(kCommon);
+    pressAndWait("BTN_RECEIVE");
+    EXPECT_EQ(drawn("PNL_REWARD_DAY6")->find("ATL_REWARD_MONEY")->text(), "35000");
+    EXPECT_FALSE(drawn("BTN_RECEIVE"));
+    tapAt(drawn("PNL_REWARD_DAY6")->find("BTN_ITEMS0")->worldCenter());
+    EXPECT_TRUE(shownForm(FormId::WeaponDetail));
+}
+
+TEST_F(RewardsPlayTest, AnEarlierPlayerGetsThePiecesOfTheClaimedDaysOnce)
+{
+    enterTown();
+    world().rewards->newPlayer = false;
+    world().rewards->commonDaily.KeepDay = 3;
+    const std::size_t pieces = hero().bag.size() + 1;
+    for (int opening = 0; opening < 2; ++opening) {
+        pressAndWait(kCommon);
+        press("BTN_EXIT");
+        EXPECT_EQ(hero().bag.size(), pieces);
+    }
+}
+
+TEST_F(RewardsPlayTest, TheLotteryOpensOneWheelADay)
+{
+    openWelfare();
+    EXPECT_TRUE(draw(0));
+    EXPECT_FALSE(draw(0));
+
+    startAt(1, -kHour);
+    EXPECT_TRUE(journal().money > 0 || journal().diamond > 0 || !journal().goods.empty());
+    openWelfare();
+    EXPECT_FALSE(draw(0));
+    EXPECT_FALSE(draw(1));
+
+    startAt(7, 0);
+    m_server.down = true;
+    openWelfare();
+    EXPECT_TRUE(shows("服务器好挤呀"));
+    press("BTN_BG");
+    EXPECT_FALSE(draw(1));
+    m_server.down = false;
+    press("BTN_EXIT");
+    openWelfare();
+    EXPECT_TRUE(draw(1));
+    EXPECT_FALSE(draw(2));
+}
+
+TEST_F(RewardsPlayTest, TheWageComesOnceADayAndReachesTheHero)
+{
+    const std::tuple<int, std::int64_t, int> visits[] = {{0, kHour, 200}, {1, -kHour, 200}, {1, 0, 400}, {8, 0, 600}};
+    for (const auto& [day, seconds, total] : visits) {
+        startAt(day, seconds);
+        openWelfare(2);
+        press("BTN_RECEIVE");
+        press("BTN_RECEIVE");
+        EXPECT_EQ(journal().money, total) << day;
+    }
+    startAt(8, kHour);
+    enterTown();
+    EXPECT_EQ(hero().getMoney(), 5000 + 600);
+    EXPECT_EQ(hero().goodsTable[9]->getCount(), 3);
+}
+
+TEST_F(RewardsPlayTest, ChapterAwardsFallDueByDaysAndOnlyWhenUnlocked)
+{
+    world().rewards->chapterAward.checkAwardChapter(3);
+    const std::tuple<int, std::int64_t, int> visits[] = {{0, kHour, 1}, {1, -kHour, 1}, {1, 0, 3}, {7, 0, 3}};
+    for (const auto& [day, seconds, pieces] : visits) {
+        startAt(day, seconds);
+        openWelfare(1);
+        EXPECT_EQ(std::ssize(journal().equipment), pieces) << day;
+        EXPECT_FALSE(world().rewards->chapterAward.bFinished);
+    }
+    world().rewards->chapterAward.checkAwardChapter(4);
+    pressAndWait("BTN_CONTROL3");
+    EXPECT_FALSE(shownForm(FormId::ChapterAward));
+    pressAndWait("BTN_CONTROL1");
+    EXPECT_FALSE(shownForm(FormId::DailyReward));
+    EXPECT_TRUE(world().rewards->chapterAward.bFinished);
+    press("BTN_EXIT");
+    EXPECT_FALSE(shownForm(FormId::ChapterAward));
+    EXPECT_FALSE(shownForm(FormId::Welfare));
+}
+
+TEST_F(RewardsPlayTest, GiftsChainUntilARowThatIsNoGift)
+{
+    enterTown();
+    const int money = hero().getMoney();
+    EXPECT_FALSE(showForm(FormId::ChapterReward, 99));
+    showForm(FormId::ChapterReward, 0);
+    settle();
+    press("BTN_EXIT");
+    EXPECT_EQ(hero().getMoney(), money);
+
+    RewardManager::sharedRewardManager()->chapterRewards[1]->kind = ChapterReward::kGiftKind;
+    showForm(FormId::ChapterReward, 0);
+    settle();
+    for (int gift = 0; gift < 3; ++gift)
+        press("BTN_GET");
+    EXPECT_FALSE(shownForm(FormId::ChapterReward));
+    restart();
+    enterTown();
+    EXPECT_EQ(hero().getMoney(), money + 2000 + 4000);
+}
+
+} // namespace
+} // namespace game

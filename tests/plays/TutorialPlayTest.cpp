@@ -1,0 +1,65 @@
+#include "core/items/Weapon.h"
+#include "tests/plays/ClickPlay.h"
+#include "tests/support/AutoPlayer.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+class TutorialPlayTest : public ClickPlay {
+protected:
+    TutorialPlayTest() { m_skipsTutorial = false; }
+
+    static int ringsInBag()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(hero().bag, [](const Weapon* piece) { return piece->name.utf8() == "晨曦指环"; }));
+    }
+};
+
+TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
+{
+    ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
+    settle();
+    press("BTN_EXIT");
+    settle();
+    click("BTN_MIAN_CONTINUE");
+    awaitLevel(kTutorialLevel);
+    settle();
+    press("BTN_BACKGROUND");
+    ASSERT_FALSE(shownForm(FormId::PictureScene));
+
+    std::set<int> steps;
+    std::set<int> levels;
+    ASSERT_TRUE(AutoPlayer(driver()).playUntil([&] {
+        if (world().keyCondition->active)
+            steps.insert(toInt(world().keyCondition->currentStep));
+        levels.insert(world().curSceneID);
+        return shownForm(FormId::TeachingReward) != nullptr;
+    }, 150 * kTicksPerSecond)) << driver().state();
+    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31));
+    EXPECT_THAT(levels, testing::ElementsAre(kTutorialLevel, kSecondTutorialLevel, kWideHitTutorialLevel));
+
+    settle();
+    EXPECT_EQ(textOf("ATL_REWARD_MONEY"), "5000");
+    press("BTN_RECEIVE");
+    EXPECT_TRUE(shows("教学奖励已领取"));
+    press("BTN_BG");
+    ASSERT_TRUE(shownForm(FormId::SelectHero));
+    settle();
+    press("BTN_HERO0");
+    click("BTN_ENTERGAME");
+    arriveIn(kTownLevel);
+    EXPECT_EQ(hero().level, 1);
+    EXPECT_EQ(hero().getMoney(), 5000);
+    EXPECT_EQ(ringsInBag(), 1);
+
+    restart();
+    enterTown();
+    EXPECT_EQ(hero().getMoney(), 5000);
+    EXPECT_EQ(ringsInBag(), 1);
+}
+
+} // namespace
+} // namespace game
