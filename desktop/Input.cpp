@@ -30,13 +30,25 @@ constexpr DirectionKey kDirectionKeys[] = {{"W", {0, 1}},  {"A", {-1, 0}},    {"
 struct ButtonKey {
     std::string_view key;
     std::string_view widgetName;
+    std::string_view secondWidgetName{}; ///< Carries on what the first one began, once that is out of reach.
 };
 
 constexpr ButtonKey kButtonKeys[] = {
-    {"J", "Button_ATK"},    {"Space", "Button_ATK"}, {"K", "Button_Skill1"},      {"L", "Button_Skill2"},
-    {"U", "Button_Skill3"}, {"I", "Button_Skill4"},  {"O", "Button_Skill5"},      {"P", "Button_Skill6"},
-    {"1", "BTN_ADD_HP"},    {"2", "BTN_ADD_MP"},     {"3", "BTN_ADD_DISTORTION"}, {"4", "BTN_ADD_AB"},
-    {"F", "BTN_BAOQI"},     {"E", "BTN_NPC_TALK"},   {"Escape", "BTN_PAUSE"},
+    {"J", "Button_ATK"},
+    {"Space", "Button_ATK"},
+    {"K", "Button_Skill1"},
+    {"L", "Button_Skill2"},
+    {"U", "Button_Skill3"},
+    {"I", "Button_Skill4"},
+    {"O", "Button_Skill5"},
+    {"P", "Button_Skill6"},
+    {"1", "BTN_ADD_HP"},
+    {"2", "BTN_ADD_MP"},
+    {"3", "BTN_ADD_DISTORTION"},
+    {"4", "BTN_ADD_AB"},
+    {"F", "BTN_BAOQI"},
+    {"E", "BTN_NPC_TALK", "BTN_DIALOG_CONTINUE"},
+    {"Escape", "BTN_PAUSE", "BTN_BACKGROUND"},
 };
 
 template <class Binding, std::size_t Count>
@@ -54,6 +66,14 @@ TouchDispatcher& touches()
 Keyboard& keyboard()
 {
     return Director::shared().keyboard();
+}
+
+/// None when a dialog covers the button: a key must not press whatever lies over it.
+const ui::Widget* reachableButton(std::string_view name)
+{
+    Node& scene = *Director::shared().scene();
+    const ui::Widget* button = name.empty() ? nullptr : ui::topmostDrawnWidget(scene, name);
+    return button && ui::widgetTouchedAt(scene, button->worldCenter()) == button ? button : nullptr;
 }
 
 void editText(std::string_view key)
@@ -113,7 +133,8 @@ void Input::pressKey(const WindowEvent& event)
 
     m_heldKeys.push_back(key);
     if (const ButtonKey* button = findKey(kButtonKeys, key))
-        pressButton(button->widgetName, kFirstButtonTouch + static_cast<int>(button - kButtonKeys));
+        pressButton(button->widgetName, button->secondWidgetName,
+                    kFirstButtonTouch + static_cast<int>(button - kButtonKeys));
     else if (findKey(kDirectionKeys, key))
         pressStick();
 }
@@ -136,12 +157,12 @@ void Input::releaseAllKeys()
         releaseKey(std::string(m_heldKeys.back()));
 }
 
-void Input::pressButton(std::string_view widgetName, int touchId)
+void Input::pressButton(std::string_view widgetName, std::string_view secondWidgetName, int touchId)
 {
-    Node& scene = *Director::shared().scene();
-    const ui::Widget* button = ui::topmostDrawnWidget(scene, widgetName);
-    // A key must not press whatever a dialog has put over its button.
-    if (!button || m_heldButtons.contains(widgetName) || ui::widgetTouchedAt(scene, button->worldCenter()) != button)
+    const ui::Widget* button = reachableButton(widgetName);
+    if (!button)
+        button = reachableButton(secondWidgetName);
+    if (!button || m_heldButtons.contains(widgetName))
         return;
     const Point place = button->worldCenter();
     m_heldButtons[widgetName] = {touchId, place};

@@ -30,7 +30,7 @@ private:
     void releaseKey(const std::string& key);
     void releaseAllKeys();
 
-    void pressButton(std::string_view widgetName, int touchId);
+    void pressButton(std::string_view widgetName, std::string_view secondWidgetName, int touchId);
     void releaseButton(std::string_view widgetName);
 
     void pressStick();

@@ -256,7 +256,8 @@ void ZObject::doSpareEffect(int preset)
 {
     if (world().curState == GameState::UI || (hasFlag(ActorFlag::Finished) && !effectsAfterDeath))
         return;
-    if (preset == 0 && checkUniqueFrame())
+    // A hit that has just landed holds the frame already, but this is still its first tick.
+    if (preset == 0 && (checkUniqueFrame() || hitLanded))
         preset = currentFrame().screenEffect;
     if (preset != 0)
         GameEffect::sharedGameEffect().createAEffect(preset, screenEffects, kUntilRemoved);

@@ -1,3 +1,4 @@
+#include "actors/AttributeSets.h"
 #include "actors/ZObject.h"
 
 #include "core/audio/MusicInfo.h"
@@ -87,7 +88,7 @@ void ZObject::setTowerValue(int amount)
 GoodsBase* ZObject::addAGoods(int goodsId, int count)
 {
     if (GoodsBase* owned = getAGoods(goodsId)) {
-        owned->setCount(owned->getCount() + count);
+        owned->setCount(saturated(std::int64_t{owned->getCount()} + count));
         return owned;
     }
     GoodsBase* goods = rowAt(goodsTable, goodsId);

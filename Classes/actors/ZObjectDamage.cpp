@@ -24,6 +24,18 @@ constexpr int kMaxCritMultiplier = 30000;
 constexpr int kMinHitChance = 2000;
 constexpr int kMaxHitChance = 9500;
 
+// A difference in level moves the hit rate by a tenth for each level beyond the first gap, up to the second.
+constexpr int kHarmlessLevelGap = 10;
+constexpr int kWidestLevelGap = 15;
+constexpr float kHitRatePerLevel = 0.1f;
+
+// What each level of a victim's buff takes off a hit, in percent.
+constexpr int kAbsorptionPercent = 3;
+constexpr int kHolyShieldPercent = 10;
+constexpr int kDisperseMatrixPercent = 10;
+// The attacker's buffs add to a hit in quarters.
+constexpr int kQuarters = 4;
+
 constexpr int kFuryForHitting = 50;
 constexpr int kFuryForBeingHit = 5;
 
@@ -78,11 +90,10 @@ int hitRateAgainst(const ZObject& attacker, const ZObject& defender)
 {
     const int rate = attacker.attributes[HitRate];
     const int gap = attacker.level - defender.level;
-    if (world().fightMode == FightMode::Endless || std::abs(gap) < 10)
+    if (world().fightMode == FightMode::Endless || std::abs(gap) <= kHarmlessLevelGap)
         return rate;
-    const int sign = gap > 0 ? 1 : -1;
-    const float bonus =
-        std::abs(gap) >= 15 ? 0.5f * static_cast<float>(sign) : 0.1f * static_cast<float>(gap - 10 * sign);
+    const int levels = std::min(std::abs(gap), kWidestLevelGap) - kHarmlessLevelGap;
+    const float bonus = kHitRatePerLevel * static_cast<float>(gap > 0 ? levels : -levels);
     return saturated(static_cast<float>(rate) * (1 + bonus));
 }
 
@@ -150,7 +161,7 @@ private:
         m_victim.sparkKind = SparkKind::Normal;
 
         if (BuffBase* creation = ZObject::getOwnBuff(m_attacker, BuffId::GodsCreation)) {
-            add(scaled(m_damage, creation->count, 4));
+            add(scaled(m_damage, creation->count, kQuarters));
             world().addBuffGODSCREATION(creation);
         }
         // However strong the defence, an eighth gets through.
@@ -186,9 +197,10 @@ private:
         const auto levelOf = [this](BuffId id) { return ZObject::getBuffLevel(m_victim, id); };
         const ZObject::Status& status = m_victim.status;
         if (!m_absolute && (status.absorbsDamage || status.holyShield))
-            reduceByPercent(3 * levelOf(BuffId::SuckDamage) + 10 * levelOf(BuffId::HolyShield));
+            reduceByPercent(kAbsorptionPercent * levelOf(BuffId::SuckDamage) +
+                            kHolyShieldPercent * levelOf(BuffId::HolyShield));
         if (!m_absolute && status.disperseMatrix)
-            reduceByPercent(10 * levelOf(BuffId::DisperseMatrix));
+            reduceByPercent(kDisperseMatrixPercent * levelOf(BuffId::DisperseMatrix));
         if (status.zoradSwallow)
             add(m_damage / 2);
     }
@@ -198,7 +210,7 @@ private:
         m_burst = !m_absolute && m_attacker.checkSufferBuff(BuffId::Burst) &&
                   m_victim.checkExsitBuffInTables(BuffTable::VictimOnHit);
         if (m_burst) {
-            add(scaled(m_damage, ZObject::getOwnBuffLevel(m_attacker, BuffId::Burst), 4));
+            add(scaled(m_damage, ZObject::getOwnBuffLevel(m_attacker, BuffId::Burst), kQuarters));
             m_attacker.addBuff(m_victim, BuffTable::Burst);
         }
     }

@@ -20,7 +20,11 @@ constexpr int kLastLaunchHit = 74;
 constexpr int kHeavyHit = 4;
 
 constexpr std::array kAttackPower{90, 120, 150, 180, 210};
+// A launch's speeds follow from its power, less the victim's mass.
 constexpr int kGravity = 500;
+constexpr int kBaseUpSpeed = 150;
+constexpr int kBaseSideSpeed = 15;
+constexpr int kPowerPerSideSpeed = 10;
 
 ActorState hurtStateFor(const ZObject& victim, int hitId)
 {
@@ -69,6 +73,7 @@ bool ZObject::strikeHero(const HitFrame& frame)
         addBuff(*this, BuffTable::SelfOnHit);
     if (hero.canAttachDebuff())
         addBuff(hero, BuffTable::VictimOnHit);
+    hitLanded = true;
     attackerFreezeTicks = frame.attackerFreezeTicks;
     keyFramePlayEffect(frame.soundId);
     return true;
@@ -110,7 +115,8 @@ void ZObject::doHurtKeyFrame()
 
     if (hitId >= kFirstLaunchHit) {
         const int power = kAttackPower[hitId - kFirstLaunchHit] - world().getObjectMass(*this);
-        addAttackfly(std::make_unique<Attackfly>(*this, kGravity, power + 150, power / 10 + 15));
+        addAttackfly(std::make_unique<Attackfly>(*this, kGravity, power + kBaseUpSpeed,
+                                                 power / kPowerPerSideSpeed + kBaseSideSpeed));
         setState(ActorState::HitUp);
     } else if (pushBack) {
         return;

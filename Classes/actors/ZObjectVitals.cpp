@@ -27,6 +27,9 @@ constexpr int kTicksPerDrainStep = 4;
 // A drop rate that holds only until the dungeon's first clear.
 constexpr int kFirstClearDropRate = 200;
 constexpr int kOfflineDropRate = 2;
+// How far the money that a kill pays scatters about the monster's own amount.
+constexpr double kLeastMoneyShare = 0.8;
+constexpr double kMostMoneyShare = 1.1;
 
 bool rollsChest(const ZObject::DropSlot& drop)
 {
@@ -247,8 +250,8 @@ void ZObject::dealZObjectDead()
     hero.checkMissionWithMonster(*this);
     frmPromptTips::mInstance->calcuateExperience(*this);
     if (moneyDropped > 0) {
-        const int money =
-            ZTools::getRandomValue(std::max(1, saturated(moneyDropped * 0.8)), saturated(moneyDropped * 1.1));
+        const int money = ZTools::getRandomValue(std::max(1, saturated(moneyDropped * kLeastMoneyShare)),
+                                                 saturated(moneyDropped * kMostMoneyShare));
         hero.addMoney(money, true);
         world().displayADropProperties(DropKind::Money, money);
     }

@@ -1,7 +1,9 @@
 #include "actors/HitReactions.h"
 #include "actors/buffs/BuffBase.h"
 #include "actors/buffs/BuffSystem.h"
+#include "core/data/DuplicateInfos.h"
 #include "core/data/GameData.h"
+#include "core/items/GoodsBase.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
 
@@ -20,6 +22,9 @@ protected:
         ZObject::calculateAttack(attacker, victim);
         return attacker.damageDealt;
     }
+
+    /// The field counts as a dungeon from now on.
+    static DuplicateInfos& enterDungeon() { return *(world().enteredDuplicate = makeRef<DuplicateInfos>()); }
 
     static void give(ZObject& holder, BuffId id, int level)
     {
@@ -249,6 +254,102 @@ TEST_F(CombatTest, AScriptedWalkArrivesExactlyEvenAfterBlockedWalks)
     EXPECT_EQ(hero().worldX(), 611);
     EXPECT_EQ(hero().groundY(), y);
     EXPECT_EQ(hero().facing(), Direction::Right);
+}
+
+TEST_F(CombatTest, AFramesScreenEffectStartsOnceWhetherItsHitLandsOrNot)
+{
+    world().setScriptVar(ScriptVar::NeverMiss, 1);
+    world().setScriptVar(ScriptVar::FixedDamage, 1);
+    for (const bool withVictim : {false, true}) {
+        const ZObject* victim = withVictim ? &spawn() : nullptr;
+        hero().setFacing(Direction::Right);
+        hero().setState(ActorState::Attack3);
+        std::size_t most = 0;
+        ASSERT_TRUE(tickUntil([&] {
+            most = std::max(most, hero().screenEffects.size());
+            return hero().state() == ActorState::Stand;
+        }));
+        EXPECT_EQ(most, 1u) << withVictim;
+        EXPECT_TRUE(!victim || victim->damageTaken > 0);
+    }
+}
+
+TEST_F(CombatTest, ADungeonsHandicapFavoursTheHeroAndStopsGrowing)
+{
+    ZObject& monster = spawn();
+    fixRolls(ZTools::kPerTenThousand - 1);
+    monster.attributes[PhysicalAttack] = 5000;
+    hero().attributes[HP] = hero().attributes[MaxHP] = 100'000;
+    hero().attributes[PhysicalAttack] = 0;
+    const int plain = damageOf(monster, hero());
+
+    DuplicateInfos& dungeon = enterDungeon();
+    dungeon.limitationBuffs = {toInt(BuffId::IronWall)};
+    for (const auto& [level, bonus, penalty] : {std::array{49, 1000, 400}, {50, 2000, 600}, {900, 5000, 1500}}) {
+        dungeon.baseLevel = level;
+        EXPECT_EQ(damageOf(hero(), monster), bonus) << level;
+        EXPECT_EQ(damageOf(monster, hero()), plain - penalty) << level;
+    }
+}
+
+TEST_F(CombatTest, FuryRaisesTheHerosAttributes)
+{
+    const int critRate = hero().attributes[CritRate];
+    hero().addfullSP();
+    hero().intoFuryState();
+    EXPECT_EQ(hero().attributes[CritRate], critRate + 3000);
+}
+
+TEST(HealthBar, IsEmptyForAnActorWithoutHealth)
+{
+    const RefPtr<ZObject> actor = makeRef<ZObject>();
+    actor->logicZObjectHP();
+    EXPECT_EQ(actor->hpBar.percent, 0);
+}
+
+TEST_F(CombatTest, AChestGivesOneItemInADungeonAndNeedsASpareSlot)
+{
+    const auto belongings = [] {
+        auto count = std::ssize(hero().inventory);
+        for (const GoodsBase* goods : hero().ownedGoods)
+            count += goods->getCount();
+        return count;
+    };
+    ZObject& monster = spawn({.dropRate = 100});
+    for (const bool inDungeon : {false, true}) {
+        if (inDungeon)
+            enterDungeon().baseLevel = 1;
+        const auto before = belongings();
+        const int slot = world().getAvailableExtendActor();
+        monster.createAZBox();
+        const ZObject* chest = world().objectTable[slot];
+        ASSERT_TRUE(chest);
+        hero().setWorldX(chest->worldX());
+        ASSERT_TRUE(tickUntil([&] { return !world().objectTable[slot]; }, 400));
+        EXPECT_EQ(belongings(), before + (inDungeon ? 1 : 0));
+    }
+
+    while (world().getAvailableExtendActor() != kNoSlot)
+        spawn();
+    const auto full = world().objectTable;
+    monster.createAZBox();
+    EXPECT_TRUE(world().objectTable == full);
+}
+
+TEST_F(CombatTest, AChangeOfLevelLeavesNoBuffOnTheHeroAndIsNoLevelUp)
+{
+    give(hero(), BuffId::IronWall, 1);
+    ASSERT_FALSE(hero().buffNames.empty());
+    hero().CleanMySelf();
+    EXPECT_TRUE(hero().activeBuffs.empty());
+    EXPECT_TRUE(hero().buffNames.empty());
+
+    world().heroLevelledUp = false;
+    world().newTips.bSkillPointNewTips = false;
+    world().send(kTownLevel);
+    awaitLevel(kTownLevel);
+    EXPECT_FALSE(world().heroLevelledUp);
+    EXPECT_FALSE(world().newTips.bSkillPointNewTips);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "actors/hero/SkillGroup.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/items/GoodsBase.h"
+#include "core/items/Mission.h"
 #include "core/items/Skill.h"
 #include "core/items/Weapon.h"
+#include "core/tables/RewardManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
 
@@ -170,7 +172,58 @@ TEST_F(HeroTest, GoodsJoinAndLeaveTheOwnedListAndUnknownOnesAreRefused)
     EXPECT_FALSE(world().newTips.bSacrificeNewTips);
     EXPECT_FALSE(hero().addAGoods(kGoodsClassCount, 1));
     EXPECT_FALSE(hero().addAGoods(-1, 1));
+
+    hero().addAGoods(token, 2);
+    EXPECT_GT(hero().addAGoods(token, std::numeric_limits<int>::max())->getCount(), 2);
 }
+
+TEST_F(HeroTest, ASaveThatDoesNotMatchTheTablesRestoresWhatFits)
+{
+    Table<AchieveMent> tooMany = cloneRows(hero().achievements);
+    tooMany.push_back(tooMany.back());
+    tooMany.back()->bFinished = true;
+    hero().updateAllAchieveMent(tooMany);
+    hero().updateAllAchieveMent({});
+    EXPECT_TRUE(hero().achievements.back()->bFinished);
+
+    Table<Mission> unknown{makeRef<Mission>()};
+    unknown.front()->id = 9999;
+    hero().updateAllMission(unknown, unknown);
+    EXPECT_TRUE(hero().currentMissions.empty());
+}
+
+class EverySkillTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EverySkillTest, IsCastFromItsButtonAndActs)
+{
+    startIn(kTestFieldLevel, GetParam());
+    world().setScriptVar(ScriptVar::NeverMiss, 1);
+    hero().levelUP(kMaxLevel);
+    for (Skill* skill : hero().activeSkills)
+        skill->checkOpen(kMaxLevel);
+    tick();
+    const int x = hero().worldX();
+    for (const int index : std::array(hero().skillKeys)) {
+        if (index < 0)
+            continue;
+        hero().setWorldX(x);
+        hero().setFacing(Direction::Right);
+        hero().addfullMP();
+        const ZObject& victim = spawn({.classId = ClassId::Enemy32, .health = 100'000'000});
+        hero().skillGroups.front()->setSkillList({index, -1, -1, -1});
+        hero().updateSkillGroup();
+        tick(SkillGroup::kSwitchTicks);
+        click("Button_Skill1");
+        ASSERT_TRUE(tickUntil([] { return hero().isSkillState(); }, 5)) << index;
+        EXPECT_EQ(hero().currentSkill, hero().activeSkills[index]);
+        EXPECT_TRUE(tickUntil([&] { return victim.damageTaken > 0 || !hero().activeBuffs.empty(); }, 300)) << index;
+        ASSERT_TRUE(tickUntil([] { return hero().state() == Stand; })) << index;
+        tick(200);
+        hero().removeAllBuffInfo();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, EverySkillTest, testing::Values(0, 1));
 
 } // namespace
 } // namespace game

@@ -95,6 +95,18 @@ TEST_F(DesktopInputTest, KeysPressNeitherHiddenButtonsNorWhatCoversThem)
     EXPECT_THAT(host.logLines(), ElementsAre());
 }
 
+TEST_F(DesktopInputTest, ThePauseKeyResumesOnceItsButtonIsOutOfReach)
+{
+    controls->addButton("BTN_BACKGROUND", {400, 100});
+    for (const bool paused : {false, true}) {
+        controls->hud->find("BTN_PAUSE")->setEnabled(!paused);
+        press("Escape");
+        release("Escape");
+    }
+    EXPECT_THAT(host.logLines(),
+                ElementsAre("BTN_PAUSE began", "BTN_PAUSE ended", "BTN_BACKGROUND began", "BTN_BACKGROUND ended"));
+}
+
 TEST_F(DesktopInputTest, LosingTheFocusEndsEveryTouchWithoutAClick)
 {
     press("D");

@@ -227,7 +227,6 @@ ZBoss::Blow ZBoss::strikeInMelee()
         return Blow::None;
     const HitFrame frame = hitFrame();
     const bool landed = touches(*world().hero, frame.kind) && strikeHero(frame);
-    hitLanded |= landed;
     keyFrameCauseMove(frame.forwardStep);
     return landed ? Blow::Landed : Blow::Missed;
 }

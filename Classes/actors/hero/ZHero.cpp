@@ -71,6 +71,7 @@ void ZHero::CleanMySelf()
     exitFurySystem();
     removeAllZEffect();
     removeAllBuffInfo();
+    releaseBuffNames();
     cleanAllGEffect();
     removeAllAuxiliarySkill();
     talkingNpc.reset();

@@ -49,10 +49,15 @@ void ZEnemy30::headForHero()
 
 ZSkirmisher::ZSkirmisher() : ZMonster({.element = 29, .auraGroup = 30, .deathLink = 31, .moveSpeed = 32}) {}
 
-void ZSkirmisher::updateCounters()
+void ZSkirmisher::updateEscapeDelay()
 {
     if (m_escapeDelayTicks > 0)
         --m_escapeDelayTicks;
+}
+
+void ZSkirmisher::updateCounters()
+{
+    updateEscapeDelay();
     ZMonster::updateCounters();
     m_prepareTicks = std::max(m_prepareTicks, 0);
 }

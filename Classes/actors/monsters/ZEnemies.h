@@ -35,6 +35,7 @@ private:
     bool needEscape() const;
     void setEscape();
     void clearEscape();
+    void updateEscapeDelay();
     void doEscape();
 
     bool m_escaping = false; ///< It has made up its mind, and waits out the delay.

@@ -91,7 +91,7 @@ void ZMonster::initBattle()
 void ZMonster::checkAppearanceStyle()
 {
     ZObject::checkAppearanceStyle();
-    if (!hasFlag(ActorFlag::Active) && hasFlag(ActorFlag::WakeOnScreen) && m_appearanceTicks == 0 && isDueToWake())
+    if (!hasFlag(ActorFlag::Active) && hasFlag(ActorFlag::WakeOnScreen) && m_prepareCount == 0 && isDueToWake())
         preparedActive();
     else
         updatePreparedAppear();
@@ -135,12 +135,12 @@ void ZMonster::preparedActive()
 void ZMonster::initPreparedAppear()
 {
     createAApear();
-    m_appearanceTicks = kAppearanceTicks;
+    m_prepareCount = kAppearanceTicks;
 }
 
 void ZMonster::updatePreparedAppear()
 {
-    if (m_appearanceTicks > 0 && --m_appearanceTicks == 0)
+    if (m_prepareCount > 0 && --m_prepareCount == 0)
         setActived();
 }
 
@@ -162,12 +162,32 @@ void ZMonster::action()
 
 void ZMonster::updateCounters()
 {
+    updateTrackingRest();
+    updateAttackWaitInterval();
+    updateTrackingDelay();
+    updatePrepareAttack();
+}
+
+void ZMonster::updateTrackingRest()
+{
     if (m_trackingRestTicks > 0)
         --m_trackingRestTicks;
+}
+
+void ZMonster::updateAttackWaitInterval()
+{
     if (m_attackWaitTicks > 0)
         --m_attackWaitTicks;
+}
+
+void ZMonster::updateTrackingDelay()
+{
     if (checkBoolConditions(kConditionTracking))
         --m_trackingDelayTicks;
+}
+
+void ZMonster::updatePrepareAttack()
+{
     if (checkBoolConditions(kConditionAttackPrepared))
         --m_prepareTicks;
 }

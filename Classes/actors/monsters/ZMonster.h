@@ -112,6 +112,10 @@ private:
     int rollPair(int pair) const;
     void decide();
     void doLie();
+    void updateTrackingRest();
+    void updateAttackWaitInterval();
+    void updateTrackingDelay();
+    void updatePrepareAttack();
     bool checkWarningLink();
     bool checkTrackingRest() const { return m_trackingRestTicks == 0; }
     bool checkAttackWaitInterval() const { return m_attackWaitTicks == 0; }
@@ -132,7 +136,7 @@ private:
     int m_trackingDelayTicks = 0;
     int m_trackingRestTicks = 0;
     int m_lyingTicks = 0;
-    int m_appearanceTicks = 0; ///< Above 0 while the appearance effect runs.
+    int m_prepareCount = 0; ///< Above 0 while the appearance effect runs.
     bool m_superArmour = false;
 };
 

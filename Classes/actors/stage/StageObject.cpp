@@ -25,11 +25,7 @@ void StageObject::checkAppearanceStyle()
         setActived();
         wake();
     }
-    if (hasFlag(ActorFlag::Active)) {
-        world().add2ActorShell(this);
-        world().add2DrawList(this);
-        checkInScreenPaintArea();
-    }
+    joinListsIfActive();
 }
 
 void StageObject::followScript()

@@ -90,6 +90,7 @@ void ZSummon::hurtEnemys()
             hit |= strike(*victim, frame);
     }
     if (hit) {
+        hitLanded = true;
         attackerFreezeTicks = frame.attackerFreezeTicks;
         keyFramePlayEffect(frame.soundId);
     }

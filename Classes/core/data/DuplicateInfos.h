@@ -45,7 +45,7 @@ public:
     /// Scales the enemies' attributes; 0 leaves them alone.
     int enemyPercent = 0;
     std::vector<int> limitationBuffs;
-    /// Wearing one of these lifts the limitation.
+    /// The limitation applies to a hero who wears one of these, or always when there are none.
     std::vector<int> limitationEquipment;
 
     // Its entry on the selection screens.
