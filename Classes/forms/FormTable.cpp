@@ -36,7 +36,11 @@
 #include "screens/shop/frmSelling.h"
 #include "screens/shop/frmShopping.h"
 #include "screens/social/frmComplain.h"
+#include "screens/social/frmFriendMain.h"
+#include "screens/social/frmMailMain.h"
 #include "screens/social/frmPlayerRegister.h"
+#include "screens/social/frmSeachedFriend.h"
+#include "screens/social/frmSuggestFriend.h"
 #include "screens/system/frmGameCG.h"
 #include "screens/system/frmGameTips.h"
 #include "screens/system/frmHelp.h"
@@ -86,6 +90,10 @@ constexpr FormClass kFormClasses[] = {
     {FormId::ChapterReward, frmBase::create<frmChapterReward>},
     {FormId::ChapterAward, frmBase::create<frmAward>},
     {FormId::Welfare, frmBase::create<frmNewReward>},
+    {FormId::FriendMain, frmBase::create<frmFriendMain>},
+    {FormId::MailMain, frmBase::create<frmMailMain>},
+    {FormId::SearchedFriend, frmBase::create<frmSeachedFriend>},
+    {FormId::SuggestFriend, frmBase::create<frmSuggestFriend>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

@@ -176,6 +176,12 @@ void frmBase::EnterEquipDisplayWithAction(Weapon* weapon, Point origin, float sc
         return;
     m_weaponDetail->addListenerCallBack(this, &frmBase::EquipDisplayAttribeFinished);
     m_weaponDetail->setScale(scale);
+
+    // Slide it back if it, or the close button on its corner, would cross the screen's right edge.
+    constexpr float kCloseButtonOverhang = 12;
+    const Node& root = *m_weaponDetail->find("PNL_DETAIL")->parent();
+    const float right = root.toWorld({root.contentSize().width + kCloseButtonOverhang, 0}).x;
+    m_weaponDetail->setPositionX(m_weaponDetail->position().x - std::max(0.0f, right - contentSize().width));
 }
 
 void frmBase::DismissWeaponDisplayAttribe()

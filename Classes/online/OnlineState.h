@@ -9,12 +9,20 @@
 #include "online/PlayerInfo.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace game {
 
 enum class OnlineBranch { Arena, Friends };
 enum class ArenaList { Score, Fighting };
 enum class ArenaResult { None, Lost, Won };
+enum class FriendType;
+
+/// What the friends screen shows.
+struct FriendView {
+    FriendType tab;
+    ArenaList rankPage;
+};
 
 /// What the world remembers of the game server. None of the single records is ever null.
 struct OnlineState {
@@ -37,6 +45,7 @@ struct OnlineState {
     Table<NetFriend> suggestedFriends;
     bool suggestionsShown = false;
     bool friendFight = false;
+    std::optional<FriendView> friendViewBeforeFight; ///< For a fight that is called off; void once the lists reload.
 
     // The arena.
     Table<NetObject> scoreList;

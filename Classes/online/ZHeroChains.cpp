@@ -201,6 +201,7 @@ void ZHero::checkFriendRankCallBack(const HttpResponse& reply)
     if (!reply.succeeded())
         return giveUpFriends(*this, kNothingFound);
     const std::string text = replyText(reply);
+    online().friendViewBeforeFight.reset();
     ZGame::parseFriendList(text, online().friends);
     ZGame::parseFriendList(text, online().friendRanks);
     online().ownFriendEntry->updateMYInfos();
