@@ -252,7 +252,9 @@ TEST_F(SaveDocumentTest, EachSaveTakesOverItsShareOfTheJournal)
 
 TEST_F(SaveDocumentTest, TheTutorialRecordEndsTheTutorialAndHandsItsPieceOnOnce)
 {
-    world().setNeedTeaching(true);
+    std::filesystem::remove(pathOf(record::kTeaching));
+    m_skipsTutorial = false;
+    restart();
     EXPECT_FALSE(store().checkTeaching());
     EXPECT_TRUE(world().tutorialMode);
     startIn(kTestFieldLevel);

@@ -34,6 +34,7 @@ protected:
 
 TEST_F(StoryTest, BothDialogsPageTheirTextAndGiveTheWorldBack)
 {
+    finishIntro();
     for (const DialogKind kind : {DialogKind::Story, DialogKind::Plain}) {
         std::string text;
         for (int i = 0; i < 11; ++i)
