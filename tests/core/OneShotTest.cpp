@@ -1,6 +1,9 @@
 #include "AnimationFixture.h"
+#include "core/audio/MusicInfo.h"
 #include "core/graphics/AniManager.h"
 #include "core/graphics/SingleAnimation.h"
+#include "platform/base/Services.h"
+#include "platform/base/SilentAudioDevice.h"
 
 namespace game {
 namespace {
@@ -9,8 +12,16 @@ using Mode = SingleAnimation::Mode;
 
 class OneShotTest : public AnimationFixture {
 protected:
-    ~OneShotTest() override { AniManager::purgeAniManager(); }
+    OneShotTest() { platform::services().audio = &audio; }
+    ~OneShotTest() override
+    {
+        AniManager::purgeAniManager();
+        MusicInfo::pureMusicInfo();
+        platform::Audio::purge();
+        platform::services().audio = nullptr;
+    }
 
+    platform::SilentAudioDevice audio;
     AniManager& pool = AniManager::sharedAniManager();
 };
 
@@ -40,6 +51,26 @@ TEST_F(OneShotTest, FreesItsSlotWhenItEnds)
     EXPECT_EQ(pool.get(), missing);
     pool.Clean();
     EXPECT_EQ(pool.get(), manual);
+}
+
+TEST_F(OneShotTest, EachActionSoundsOnceAsItStarts)
+{
+    std::filesystem::create_directories(folder / "effect");
+    put("effect/Buff.ogg", "sound");
+    put("effect/Debuff.ogg", "sound");
+    load({{.modules = {{.keys = {{2}}}}, .sound = 50}, {.modules = {{.keys = {{2}}}}, .sound = 51}}, 0, 1);
+    const auto heard = [&] {
+        return std::pair(audio.playCount("effect/Buff.ogg"), audio.playCount("effect/Debuff.ogg"));
+    };
+    SingleAnimation* effect = pool.get();
+    effect->init(1, Mode::Effect, nullptr);
+    pool.logic();
+    pool.logic();
+    EXPECT_EQ(heard(), std::pair(1, 0));
+    for (int i = 0; i < 4; ++i)
+        pool.logic();
+    EXPECT_FALSE(effect->busy);
+    EXPECT_EQ(heard(), std::pair(1, 1));
 }
 
 } // namespace

@@ -201,6 +201,44 @@ TEST_F(ScriptTest, SpecialVariablesTakeOnlyWhatTheirOrderKeeps)
     EXPECT_EQ(world().curDuplicateMode, DungeonMode::Epic);
 }
 
+TEST_F(ScriptTest, ASkipChangesWhatSomeVariablesDo)
+{
+    // Each is dropped or written like any other variable, and none opens its screen.
+    const std::pair<int, int> kAdded[] = {{101, 0}, {112, 0}, {122, 0}, {123, 0}, {149, 0}, {132, 2}, {153, 2},
+                                          {154, 2}, {159, 2}, {186, 2}, {194, 2}, {203, 2}, {204, 2}};
+    for (const auto& [variable, added] : kAdded) {
+        world().setScriptVar(ScriptVar{variable}, 5);
+        EXPECT_EQ(runner().simulateSkipScript(set(variable, 2, ScriptOperation::Add)), ScriptFlow::Next) << variable;
+        EXPECT_EQ(valueOf(variable), 5 + added) << variable;
+    }
+    EXPECT_EQ(world().curState, GameState::Run);
+}
+
+TEST_F(ScriptTest, TheLevelRunsOnAfterWildValues)
+{
+    errorsOf([&] {
+        for (const int value : {-7, 99999}) {
+            for (const int variable : {101, 102, 107, 111, 115, 117, 119, 121, 125, 126, 127,
+                                       128, 138, 144, 146, 164, 165, 167, 168, 186, 198, 204}) {
+                runner().simulateNormalScript(set(variable, value));
+                tick();
+            }
+            const GameScriptResult commands[] = {{.kind = SetState, .p6 = value},
+                                                 {.kind = Animate, .p9 = 200, .p10 = value},
+                                                 {.kind = CommandKind::Mission, .p4 = value, .p6 = 2},
+                                                 {.kind = TakeGoods, .p4 = value},
+                                                 {.kind = TakeEquipment, .p4 = value},
+                                                 {.kind = SwitchState, .p6 = value}};
+            for (const GameScriptResult& command : commands) {
+                runner().simulateNormalScript(command);
+                tick();
+            }
+        }
+        runOnce({set(kMark, 1)});
+        EXPECT_TRUE(tickUntil([] { return valueOf(kMark) == 1; }, 10));
+    });
+}
+
 TEST_F(ScriptTest, AGuidedWalkEndsInATalk)
 {
     ZObject& listener = addTrigger({{.trigger = ScriptTrigger::Talk, .commands = {set(kMark, 1)}}});

@@ -23,12 +23,6 @@ void receiveBitmapsWith(platform::Bridge::BitmapReceiver receiver)
         bridge->setBitmapReceiver(std::move(receiver));
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 TextManager& TextManager::sharedTextManager()
@@ -96,8 +90,8 @@ int TextManager::getFontWidth(char byte, int size)
 std::string TextManager::withoutMarkup(std::string utf8)
 {
     ZTools::StringReplace(utf8, "[c=", "");
-    replaceAll(utf8, "[/c]", "");
-    replaceAll(utf8, "[/n]", "\n");
+    ZTools::StringReplace(utf8, "[/c]", "");
+    ZTools::StringReplace(utf8, "[/n]", "\n");
     return utf8;
 }
 

@@ -1,11 +1,11 @@
 #include "core/notices/ConveniceDialog.h"
 
+#include "core/Milliseconds.h"
 #include "core/tables/RewardManager.h"
 
 namespace game {
 namespace {
 
-constexpr int kTickMilliseconds = 25;
 constexpr int kPageTicks = 100;
 constexpr int kDefaultTime = -1;
 constexpr std::size_t kPageBytes = 56;
@@ -25,7 +25,7 @@ std::size_t pageStart(const std::string& bytes, std::size_t page)
 
 ConveniceDialog::ConveniceDialog(const ConveniceData& row)
     : itemNumber(row.itemNumber), portrait(row.portrait), speaker(row.speaker), speech(row.speech),
-      m_pageTicks(row.displayMilliseconds / kTickMilliseconds)
+      m_pageTicks(toTicks(row.displayMilliseconds))
 {
 }
 

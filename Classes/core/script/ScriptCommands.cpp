@@ -1,6 +1,7 @@
 #include "core/script/ScriptSystem.h"
 
 #include "actors/hero/ZHero.h"
+#include "core/Milliseconds.h"
 #include "core/audio/MusicInfo.h"
 #include "core/bridge/SMSInfo.h"
 #include "core/effects/GameEffect.h"
@@ -23,7 +24,6 @@ namespace {
 using Command = GameScriptResult;
 using ObjectCommand = void (*)(ZObject&, const Command&);
 
-constexpr int kMillisecondsPerTick = 1000 / kTicksPerSecond;
 constexpr std::string_view kTipHeader = "Font:24,Color:4,Align:1,X:400,Y:115,IN:40,OUT:500,KP:1500,";
 // One step short of the top, which the tutorial lets the player take.
 constexpr int kTutorialSmeltLevel = 19;
@@ -308,7 +308,7 @@ ScriptFlow ScriptSystem::simulateNormalScript(const Command& command)
     case CommandKind::Variable:
         return writeScriptVariable(command, false);
     case CommandKind::Wait:
-        m_delayTicks = command.p6 / kMillisecondsPerTick;
+        m_delayTicks = toTicks(command.p6);
         return ScriptFlow::Yield;
     case CommandKind::Send:
         sendHero(command, true);
@@ -396,7 +396,7 @@ void ScriptSystem::runScreenCommand(const Command& command)
         m_effectKind = value;
         break;
     case ScreenCommand::TimedEffect:
-        return GameEffect::sharedGameEffect().createAEffect(m_effectKind, m_effects, value / kMillisecondsPerTick);
+        return GameEffect::sharedGameEffect().createAEffect(m_effectKind, m_effects, toTicks(value));
     case ScreenCommand::Effect:
         return GameEffect::sharedGameEffect().createAEffect(value, m_effects, 0);
     case ScreenCommand::CloseCurtain:

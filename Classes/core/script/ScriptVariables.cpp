@@ -1,6 +1,7 @@
 #include "core/script/ScriptVariables.h"
 
 #include "actors/hero/ZHero.h"
+#include "core/Milliseconds.h"
 #include "core/audio/MusicInfo.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
@@ -87,7 +88,7 @@ void lockInput(Write& write)
 
 void startCountdown(Write& write)
 {
-    write.store(static_cast<int>(static_cast<float>(write.value) / 1000.f * kTicksPerSecond));
+    write.store(static_cast<int>(toSeconds(write.value) * kTicksPerSecond));
     overlay().initTimeCountDes("秒后自动传出副本。"_gbk);
 }
 

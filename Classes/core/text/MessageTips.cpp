@@ -1,5 +1,6 @@
 #include "core/text/MessageTips.h"
 
+#include "core/Milliseconds.h"
 #include "core/ZTools.h"
 #include "core/bridge/TextManager.h"
 #include "core/text/FontManager.h"
@@ -18,12 +19,6 @@ using namespace platform::actions;
 constexpr int kCaptionWidth = 600;
 constexpr int kCaptionHeight = 48;
 constexpr int kCentred = 1;
-constexpr int kMillisecondsPerSecond = 1000;
-
-float toSeconds(int milliseconds)
-{
-    return static_cast<float>(milliseconds) / kMillisecondsPerSecond;
-}
 
 } // namespace
 
@@ -64,7 +59,7 @@ bool MessageTips::parse(std::string_view caption)
         value = ZTools::toInt(std::string(caption.substr(start + key.size())));
         caption.remove_prefix(comma + 1);
     }
-    m_holdTicks = holdMilliseconds / (kMillisecondsPerSecond / kTicksPerSecond);
+    m_holdTicks = toTicks(holdMilliseconds);
     m_text = GbkText::fromUtf8(caption);
     return true;
 }

@@ -31,6 +31,11 @@ RefPtr<LayerColor> makeHiddenCover(Color color)
     return cover;
 }
 
+bool isGameState(GameState state)
+{
+    return isWithin(state, GameState::MainMenu, GameState::Pause);
+}
+
 } // namespace
 
 ZGame::ZGame()
@@ -65,7 +70,7 @@ void ZGame::pureZGame()
 
 void ZGame::turnToState(GameState state)
 {
-    if (!isWithin(state, GameState::MainMenu, GameState::Pause))
+    if (!isGameState(state))
         return logError("there is no game state {}", toInt(state));
     prevState = curState;
     const RefPtr<GameLayer> layer = GameLayer::create(state);
@@ -96,7 +101,9 @@ void ZGame::removeAllGameLayer()
 
 void ZGame::switchToState(GameState state)
 {
-    removeAllGameLayer();
+    // An unknown state is refused, and the game would stand still without its layers.
+    if (isGameState(state))
+        removeAllGameLayer();
     turnToState(state);
 }
 

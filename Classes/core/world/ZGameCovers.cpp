@@ -1,3 +1,4 @@
+#include "core/Milliseconds.h"
 #include "core/world/ZGame.h"
 
 #include "platform/scene/Actions.h"
@@ -15,7 +16,7 @@ constexpr float kCurtainSeconds = 1;
 
 RefPtr<platform::Action> fade(int milliseconds, std::uint8_t opacity)
 {
-    return actions::fadeTo(static_cast<float>(milliseconds) / 1000, opacity);
+    return actions::fadeTo(toSeconds(milliseconds), opacity);
 }
 
 void restart(Node& cover)

@@ -41,7 +41,12 @@ void StoryForm::initForm(const FormArgument&)
 
 void StoryForm::playOpening()
 {
-    playAnimation(m_layout, kOpening, [this] { m_continue->setTouchable(true); });
+    playAnimation(m_layout, kOpening, &StoryForm::EnterCommonDialogActionFinished);
+}
+
+void StoryForm::EnterCommonDialogActionFinished()
+{
+    m_continue->setTouchable(true);
 }
 
 void StoryForm::onEnter()

@@ -34,6 +34,7 @@ private:
     void onEnter() override;
     void bindContinue();
     void playOpening();
+    void EnterCommonDialogActionFinished();
     /// Gives how many bytes of the text fitted.
     int drawPage();
     void BTN_CONTINUE_Click();
