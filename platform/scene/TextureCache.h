@@ -19,6 +19,8 @@ public:
     /// None, with an error in the log, for a missing or broken file.
     Texture* load(std::string_view name);
 
+    std::size_t size() const { return m_textures.size(); }
+
     /// Forgets the textures that nothing else holds.
     void removeUnused();
     /// Forgets all; whoever holds a texture keeps it.

@@ -130,6 +130,18 @@ TEST_F(RestoreTest, TheSecondHeroSharesTheWalletButNotTheWornPieces)
     EXPECT_EQ(hero().worn[0]->getSmeltLevel(), 9);
 }
 
+TEST_F(RestoreTest, AHeroWhoseDataFileIsLostGoesOnAtLevelOne)
+{
+    hero().levelUP(7);
+    saveGame();
+    ASSERT_TRUE(std::filesystem::remove(pathOf("hero0.yqdat")));
+
+    reboot();
+    resume();
+    EXPECT_EQ(hero().level, 1);
+    EXPECT_GT(hero().getHP(), 0);
+}
+
 TEST_F(RestoreTest, GoodsUsedUpInTheArenaStayGone)
 {
     hero().addAGoods(toInt(GoodsId::HolyPotion), 1);

@@ -1,8 +1,15 @@
+#include "actors/buffs/BuffBase.h"
+#include "actors/buffs/BuffInfo.h"
+#include "actors/buffs/BuffSystem.h"
 #include "core/io/DataInputStream.h"
 #include "core/world/GameTrailer.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
+#include "platform/ui/Inspect.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
+
+#include <fstream>
 
 namespace game {
 namespace {
@@ -55,6 +62,16 @@ TEST(BadAssets, EndTheBootOrTheLoadWithTheirName)
             EXPECT_NE(driver.problem().find(name), std::string::npos) << name << ": " << driver.problem();
         }
     }
+}
+
+TEST(BadAssets, AWildCacheLengthIsNotAllocated)
+{
+    const platform::TemporaryFolder assets;
+    linkAssetsAndBreak(assets.path(), "config.bin", true);
+    std::ofstream(fs::path(assets.path()) / "config.bin") << std::string(12, '\x7f');
+    drive::Driver driver({.assetFolder = assets.path(), .printedLevel = std::nullopt});
+    EXPECT_FALSE(driver.untilForm(toInt(FormId::MainMenu)));
+    EXPECT_NE(driver.problem().find("config.bin"), std::string::npos) << driver.problem();
 }
 
 TEST_F(WorldTest, AChangeOfLevelTakesAHundredTicksAndKeepsTheHero)
@@ -181,6 +198,74 @@ TEST_F(WorldTest, TheKillAllSequenceKillsTheHeroToo)
     tick();
     EXPECT_FALSE(hero().isAlive());
     EXPECT_FALSE(monster.isAlive());
+}
+
+TEST_F(WorldTest, TheReviveBlastTakesAShareByRank)
+{
+    for (const auto& [rank, left] : {std::pair{0, 1000}, {1, 0}, {2, 500}, {3, 700}, {5, 850}, {6, 1000}, {7, 1000}}) {
+        ZObject& monster = spawn({.health = 1000});
+        tick();
+        monster.rank = rank;
+        world().HurtEnemyOnceWithDamage(0);
+        EXPECT_EQ(monster.getHP(), left) << "rank " << rank;
+        world().removeZObject(&monster);
+    }
+    EXPECT_EQ(hero().getHP(), hero().getMAXHP());
+}
+
+TEST_F(WorldTest, TheCountdownLeavesTheScreenAtZeroAndWithItsLevel)
+{
+    const auto isShown = [] {
+        return ui::topmostDrawnWidget(*platform::Director::shared().scene(), "ATL_TIMES") != nullptr;
+    };
+    world().setScriptVar(ScriptVar::Countdown, 80);
+    tick(79);
+    EXPECT_TRUE(isShown());
+    tick();
+    EXPECT_FALSE(isShown());
+
+    world().setScriptVar(ScriptVar::Countdown, 80);
+    tick();
+    EXPECT_TRUE(isShown());
+    world().send(kTestFieldLevel);
+    awaitLevel(kTestFieldLevel);
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(WorldTest, AnAuraIsAttachedOnceForEachStrengthAndOutlastsNoHolder)
+{
+    constexpr BuffId kAura = BuffId::IceRidge;
+    ZObject& monster = spawn();
+    const RefPtr<BuffBase> aura = BuffSystem::produceBuff(kAura, 1);
+    world().addWithScreenBuff(aura);
+    world().addWithScreenBuff(aura);
+    for (const int holders : {2, 1}) {
+        tick();
+        const RefPtr<BuffInfo> held = monster.checkExsitBuff(kAura);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->laminate, holders);
+        tick();
+        EXPECT_EQ(monster.checkExsitBuff(kAura), held.get());
+        world().cleanWithScreenBuff(kAura);
+    }
+    // One holder more dies than the aura still counts.
+    world().cleanWithScreenBuff(kAura);
+    tick();
+    EXPECT_FALSE(monster.checkExsitBuff(kAura));
+    EXPECT_EQ(aura->count, 0);
+}
+
+TEST_F(WorldTest, PickUpLabelsStartTenTicksApartAndFiveAtMost)
+{
+    for (int label = 0; label < 7; ++label)
+        world().displayADropProperties(DropKind::Money, 1);
+    tick(9);
+    EXPECT_EQ(world().movingLabels.size(), 0u);
+    tick();
+    EXPECT_EQ(world().movingLabels.size(), 1u);
+    tick(60);
+    EXPECT_EQ(world().movingLabels.size(), 5u);
+    EXPECT_TRUE(tickUntil([] { return world().pendingLabels.empty() && world().movingLabels.empty(); }));
 }
 
 TEST_F(WorldTest, OnlyAFadeOfMoreThanFortyMillisecondsTakesTime)

@@ -7,14 +7,6 @@
 namespace game {
 namespace {
 
-template <class Item>
-std::vector<Item> readList(DataInputStream& stream, Item (*readItem)(DataInputStream&))
-{
-    std::vector<Item> items(stream.readCount(DataInputStream::kIntBytes));
-    std::ranges::generate(items, [&] { return readItem(stream); });
-    return items;
-}
-
 AIExcute readExcute(DataInputStream& stream)
 {
     return {stream.readInt(), stream.readInt(), stream.readInt(), stream.readInt(), stream.readInt()};
@@ -32,8 +24,8 @@ HPInfos readHPInfos(DataInputStream& stream)
 AIInfos readPhase(DataInputStream& stream)
 {
     AIInfos phase;
-    phase.excutes = readList(stream, readExcute);
-    phase.hpInfos = readList(stream, readHPInfos);
+    phase.excutes = stream.readList(readExcute);
+    phase.hpInfos = stream.readList(readHPInfos);
     return phase;
 }
 
@@ -44,12 +36,12 @@ ActionInfos readStep(DataInputStream& stream)
 
 ActionData readAction(DataInputStream& stream)
 {
-    return {stream.readInt(), readList(stream, readStep)};
+    return {stream.readInt(), stream.readList(readStep)};
 }
 
 RandomData readRandomSet(DataInputStream& stream)
 {
-    return {stream.readInts(stream.readCount(DataInputStream::kIntBytes))};
+    return {stream.readIntList()};
 }
 
 } // namespace
@@ -57,9 +49,9 @@ RandomData readRandomSet(DataInputStream& stream)
 void AIManager::load(std::string_view path)
 {
     const bool sound = readAsset(path, [this](DataInputStream& stream) {
-        phases = readList(stream, readPhase);
-        actions = readList(stream, readAction);
-        randomSets = readList(stream, readRandomSet);
+        phases = stream.readList(readPhase);
+        actions = stream.readList(readAction);
+        randomSets = stream.readList(readRandomSet);
     });
     if (!sound)
         *this = {};

@@ -14,27 +14,6 @@ constexpr int kGoodsColumns = 7;
 constexpr int kEquipmentColumns = 8;
 constexpr int kSkillColumns = 14;
 
-template <class Read>
-auto readItems(DataInputStream& stream, int count, Read readItem)
-{
-    std::vector<decltype(readItem(stream))> items;
-    for (int i = 0; i < count && !stream.failed(); ++i)
-        items.push_back(readItem(stream));
-    return items;
-}
-
-/// An int count and that many items.
-template <class Read>
-auto readList(DataInputStream& stream, Read readItem)
-{
-    return readItems(stream, stream.readCount(1), readItem);
-}
-
-std::vector<int> readIntList(DataInputStream& stream)
-{
-    return stream.readInts(stream.readInt());
-}
-
 IntPair readPair(DataInputStream& stream)
 {
     return {stream.readInt(), stream.readInt()};
@@ -58,7 +37,7 @@ void skipGroups(DataInputStream& stream)
 
 std::vector<GbkText> readChoiceDialog(DataInputStream& stream)
 {
-    return readItems(stream, stream.readByte(), [](DataInputStream& from) { return from.readString(); });
+    return stream.readItems(stream.readByte(), &DataInputStream::readString);
 }
 
 template <class Row>
@@ -102,14 +81,14 @@ MerchantRow readMerchant(DataInputStream& stream)
     return {.name = stream.readString(),
             .description = stream.readString(),
             .value = std::bit_cast<float>(stream.readInt()),
-            .spareIds = readIntList(stream),
-            .goodsIds = readIntList(stream),
-            .equipmentIds = readIntList(stream)};
+            .spareIds = stream.readIntList(),
+            .goodsIds = stream.readIntList(),
+            .equipmentIds = stream.readIntList()};
 }
 
 ProfessionRow readProfession(DataInputStream& stream)
 {
-    return {.name = stream.readString(), .values = readIntList(stream), .pairs = readList(stream, readPair)};
+    return {.name = stream.readString(), .values = stream.readIntList(), .pairs = stream.readList(readPair)};
 }
 
 float readDecimalText(DataInputStream& stream)
@@ -131,12 +110,12 @@ GameRole readRole(DataInputStream& stream)
     GameRole role;
     role.name = stream.readString();
     stream.skip(2 * kIntBytes);
-    role.skills = readList(stream, readPair);
-    role.startingEquipment = readIntList(stream);
+    role.skills = stream.readList(readPair);
+    role.startingEquipment = stream.readIntList();
     // Two more lists, which no rule reads.
-    readList(stream, readPair);
-    readIntList(stream);
-    role.curves = readList(stream, [](DataInputStream& from) { return readList(from, readKeyPoint); });
+    stream.readList(readPair);
+    stream.readIntList();
+    role.curves = stream.readList([](DataInputStream& from) { return from.readList(readKeyPoint); });
     return role;
 }
 
@@ -146,13 +125,13 @@ void GameData::read(DataInputStream& stream)
 {
     skipGroups(stream);
     scriptVarKinds = stream.readBytes(stream.readInt());
-    choiceDialogs = readList(stream, readChoiceDialog);
-    goods = readList(stream, readGoods);
-    equipment = readList(stream, readEquipment);
-    skills = readList(stream, readSkill);
-    merchants = readList(stream, readMerchant);
-    professions = readList(stream, readProfession);
-    roles = readList(stream, readRole);
+    choiceDialogs = stream.readList(readChoiceDialog, 1);
+    goods = stream.readList(readGoods);
+    equipment = stream.readList(readEquipment);
+    skills = stream.readList(readSkill);
+    merchants = stream.readList(readMerchant);
+    professions = stream.readList(readProfession);
+    roles = stream.readList(readRole);
 }
 
 } // namespace game

@@ -79,9 +79,13 @@ struct GameRole {
     std::vector<std::vector<KeyPoint>> curves;
 };
 
+// The persistence kinds of script variables. A variable of any other kind is never reset.
+constexpr int kResetEachLevel = 0;
+constexpr int kResetAtNewGame = 1; ///< Only these come back from a save.
+
 /// All of "gameData.bin" that comes before the missions.
 struct GameData {
-    /// By script variable: 0 is reset at every level, 1 at a new game, any other is kept.
+    /// The persistence kind of each script variable.
     std::vector<std::uint8_t> scriptVarKinds;
     /// The texts of each choice dialog.
     std::vector<std::vector<GbkText>> choiceDialogs;

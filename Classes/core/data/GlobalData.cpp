@@ -15,6 +15,9 @@ constexpr std::string_view kBuffFile = "data/BuffInfo.xml";
 constexpr std::string_view kEffectFile = "data/EffectInfo.xml";
 constexpr std::string_view kVersionFile = "zoradVersion.xml";
 
+// The cache is allocated at once, and no bytes of the file vouch for its length.
+constexpr int kMaxAnimationCacheLength = 1 << 20;
+
 bool loadRandomTable()
 {
     return readAsset("data/random.bin",
@@ -49,8 +52,8 @@ bool GlobalData::loadConfig()
     return readAsset("config.bin", [this](DataInputStream& stream) {
         animationCacheLength = stream.readInt();
         stream.skip(2 * DataInputStream::kIntBytes);
-        if (animationCacheLength < 0)
-            stream.reject("holds a negative cache length");
+        if (animationCacheLength < 0 || animationCacheLength > kMaxAnimationCacheLength)
+            stream.reject("holds an impossible cache length");
     });
 }
 

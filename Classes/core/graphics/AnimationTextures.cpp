@@ -33,7 +33,7 @@ std::shared_ptr<const ZPlist> readAtlasList(DataInputStream& in)
         list->atlasNames.push_back(in.readString().bytes());
     for (int i = 0; i < count; ++i) {
         const std::string name = in.readString().bytes();
-        for (const int partId : in.readInts(in.readCount(kIntBytes)))
+        for (const int partId : in.readIntList())
             list->partAtlases.emplace(partId, name);
     }
     return in.finish() ? list : nullptr;

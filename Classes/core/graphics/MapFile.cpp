@@ -81,7 +81,7 @@ std::optional<MapFile> MapFile::read(int mapId)
     const bool whole = readAsset(fmt::format("maps/{}.a", mapId), [&](DataInputStream& in) {
         if (in.readByte() == kPresent)
             readScenery(in, map);
-        map.imageIds = in.readInts(in.readCount(kIntBytes));
+        map.imageIds = in.readIntList();
     });
     return whole ? std::optional(std::move(map)) : std::nullopt;
 }

@@ -26,7 +26,7 @@ bool XAction::loadDefaultLib()
     const bool whole = readAsset("XAction.bin", [this](DataInputStream& in) {
         rows.resize(in.readCount(DataInputStream::kIntBytes));
         for (std::vector<int>& row : rows)
-            row = in.readInts(in.readCount(DataInputStream::kIntBytes));
+            row = in.readIntList();
     });
     if (!whole)
         rows.clear();

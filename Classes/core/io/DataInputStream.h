@@ -50,6 +50,23 @@ public:
 
     std::vector<int> readInts(int count);
     Bytes readBytes(int count);
+    /// An int count and that many ints.
+    std::vector<int> readIntList() { return readInts(readInt()); }
+    /// `count` items, each read by `readItem(stream)`; fewer when the stream fails.
+    template <class Read>
+    auto readItems(int count, Read readItem)
+    {
+        std::vector<std::invoke_result_t<Read, DataInputStream&>> items;
+        for (; count > 0 && !failed(); --count)
+            items.push_back(std::invoke(readItem, *this));
+        return items;
+    }
+    /// An int count and that many items.
+    template <class Read>
+    auto readList(Read readItem, std::size_t minBytesPerItem = kIntBytes)
+    {
+        return readItems(readCount(minBytesPerItem), readItem);
+    }
 
     const std::string& name() const { return m_name; }
     std::size_t position() const { return m_position; }

@@ -14,18 +14,9 @@ constexpr std::size_t kPairBytes = 2 * DataInputStream::kIntBytes;
 // Only group commands have children, so any deep nesting is a damaged file.
 constexpr int kMaxCommandDepth = 16;
 
-template <class Read>
-auto readList(DataInputStream& stream, std::size_t minBytesPerItem, Read read)
+std::pair<int, int> readPair(DataInputStream& stream)
 {
-    std::vector<decltype(read())> items;
-    for (int left = stream.readCount(minBytesPerItem); left > 0 && !stream.failed(); --left)
-        items.push_back(read());
-    return items;
-}
-
-GameScriptResult::Pairs readPairs(DataInputStream& stream)
-{
-    return readList(stream, kPairBytes, [&] { return std::pair<int, int>{stream.readInt(), stream.readInt()}; });
+    return {stream.readInt(), stream.readInt()};
 }
 
 ScriptCondition readCondition(DataInputStream& stream)
@@ -36,6 +27,21 @@ ScriptCondition readCondition(DataInputStream& stream)
             .index = stream.readInt(),
             .op = stream.readByte(),
             .value = stream.readInt()};
+}
+
+std::vector<GameScriptResult> readCommands(DataInputStream& stream, int depth)
+{
+    return stream.readList([depth](DataInputStream& from) { return readAGameScriptResult(from, depth); },
+                           kCommandBytes);
+}
+
+GameScript readScript(DataInputStream& stream)
+{
+    GameScript script;
+    script.trigger = ScriptTrigger{stream.readByte()};
+    script.conditions = stream.readList(readCondition, kConditionBytes);
+    script.commands = readCommands(stream, 0);
+    return script;
 }
 
 } // namespace
@@ -58,22 +64,16 @@ GameScriptResult readAGameScriptResult(DataInputStream& stream, int depth)
     command.p8 = stream.readInt();
     command.p9 = stream.readByte();
     command.p10 = stream.readInt();
-    command.children = readList(stream, kCommandBytes, [&] { return readAGameScriptResult(stream, depth + 1); });
-    command.pairs1 = readPairs(stream);
-    command.pairs2 = readPairs(stream);
+    command.children = readCommands(stream, depth + 1);
+    command.pairs1 = stream.readList(readPair, kPairBytes);
+    command.pairs2 = stream.readList(readPair, kPairBytes);
     command.text = stream.readString();
     return command;
 }
 
 std::vector<GameScript> readScripts(DataInputStream& stream)
 {
-    return readList(stream, kScriptBytes, [&] {
-        GameScript script;
-        script.trigger = ScriptTrigger{stream.readByte()};
-        script.conditions = readList(stream, kConditionBytes, [&] { return readCondition(stream); });
-        script.commands = readList(stream, kCommandBytes, [&] { return readAGameScriptResult(stream); });
-        return script;
-    });
+    return stream.readList(readScript, kScriptBytes);
 }
 
 } // namespace game

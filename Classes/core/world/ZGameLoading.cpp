@@ -4,6 +4,7 @@
 #include "actors/stage/ZLevel.h"
 #include "core/audio/MusicInfo.h"
 #include "core/bridge/SMSInfo.h"
+#include "core/data/GameData.h"
 #include "core/graphics/ArmatureManager.h"
 #include "core/graphics/MapDrawer.h"
 #include "core/io/DataInputStream.h"
@@ -25,21 +26,13 @@ constexpr int kLoadTicks = 100;
 
 constexpr int kKeepCoordinate = -1;
 
-// When a script variable is reset.
-constexpr int kResetEachLevel = 0;
-constexpr int kResetAtNewGame = 1;
 constexpr int kGuidedSacrificeDone = 2;
 
 enum class ScreenStart { Clear, Black, White };
 
-std::vector<int> readIntList(DataInputStream& stream)
-{
-    return stream.readInts(stream.readCount(DataInputStream::kIntBytes));
-}
-
 Box readArea(DataInputStream& stream)
 {
-    std::vector<int> values = readIntList(stream);
+    std::vector<int> values = stream.readIntList();
     values.resize(4);
     return {values[0], values[1], values[2], values[3]};
 }
@@ -123,9 +116,9 @@ bool ZGame::loadLevel(int level)
 
 void ZGame::loadObject(DataInputStream& stream, int slot)
 {
-    const std::vector<int> info = readIntList(stream);
+    const std::vector<int> info = stream.readIntList();
     const Box area = readArea(stream);
-    const std::vector<int> properties = readIntList(stream);
+    const std::vector<int> properties = stream.readIntList();
     std::vector<GameScript> scripts = readScripts(stream);
     if (info.empty())
         stream.reject("has an object without a class");

@@ -36,6 +36,11 @@ DropGoods* makeItemLabel(DropKind kind, const GbkText& name, int count, int icon
     return label;
 }
 
+const ConveniceData* getConvenienceItem(int id)
+{
+    return rowAt(RewardManager::sharedRewardManager()->speeches, id);
+}
+
 } // namespace
 
 void ZGame::addADropGoods(DropGoods* label)
@@ -128,7 +133,7 @@ void ZGame::cleanAllRareEquip()
 
 void ZGame::createAConvenienceDialog(int id)
 {
-    const ConveniceData* row = rowAt(RewardManager::sharedRewardManager()->speeches, id);
+    const ConveniceData* row = getConvenienceItem(id);
     if (!row)
         return logError("there is no speech {}", id);
     ConveniceDialog* dialog = ConveniceDialog::create(*row);

@@ -1,5 +1,6 @@
 #include "core/world/ZGame.h"
 
+#include "core/data/GameData.h"
 #include "core/items/GoodsBase.h"
 #include "core/save/GameRecord.h"
 #include "core/save/HEROInfos.h"
@@ -10,9 +11,6 @@
 
 namespace game {
 namespace {
-
-/// The persistence kind of the script variables that belong to one hero's game.
-constexpr int kKeptForOneGame = 1;
 
 /// Only an epic run goes on where it was saved. A level that does not exist would end the game at every start.
 int levelToResume(const HEROInfos& saved)
@@ -43,7 +41,7 @@ void restoreEquipment(ZHero& hero, const HEROInfos& saved)
 void restoreScriptVars(ZGame& game, const HEROInfos& saved)
 {
     for (std::size_t i = 0; i < std::min(game.scriptVars.size(), saved.scriptVars.size()); ++i) {
-        if (game.scriptVarKinds[i] == kKeptForOneGame)
+        if (game.scriptVarKinds[i] == kResetAtNewGame)
             game.scriptVars[i] = saved.scriptVars[i];
     }
 }

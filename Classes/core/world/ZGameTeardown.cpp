@@ -204,6 +204,7 @@ void ZGame::releaseLevelServices()
     GameEffect::purgeGameEffect();
     ArmatureManager::purgeArmatureManager();
     platform::TextureCache::shared().removeUnused();
+    logDebug("The texture cache holds {} textures", platform::TextureCache::shared().size());
     purgeEngineData();
 }
 
