@@ -158,7 +158,7 @@ void ZObject::sublimeSkillPoint()
     freedomSkillPoint = totalSkillPoint;
     if (ZHero* hero = world().hero) {
         hero->updateSkillGroup();
-        hero->skillKeys.fill(-1);
+        hero->skillKeys.fill(kNoSkill);
     }
 }
 

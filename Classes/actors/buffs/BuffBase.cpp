@@ -6,8 +6,6 @@
 #include "actors/buffs/BuffSystem.h"
 #include "core/world/ZGame.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
@@ -64,8 +62,8 @@ bool BuffBase::checkImmune(ZObject& holder) const
 {
     if (ignoresImmunity || !checkImmuneHappend())
         return false;
-    const auto immunity = std::ranges::find(holder.carriedBuffs, BuffId::Immune, &BuffBase::buffID);
-    return immunity != holder.carriedBuffs.end() && (*immunity)->affectObject(holder);
+    BuffBase* immunity = ZObject::getBuffWithList(holder.carriedBuffs, BuffId::Immune);
+    return immunity && immunity->affectObject(holder);
 }
 
 int BuffBase::getOffsetPositionY(const ZObject& holder, const BuffItems& items)

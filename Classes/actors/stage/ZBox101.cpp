@@ -16,11 +16,6 @@ constexpr int kLookCount = 4;
 // In front of the place where the monster fell.
 constexpr int kDropOffsetY = 5;
 
-const Weapon* equipmentTemplate(int id)
-{
-    return WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
-}
-
 } // namespace
 
 void ZBox101::initState()
@@ -38,12 +33,10 @@ void ZBox101::createDropGoods()
     const ZGame& game = world();
     if (!game.enteredDuplicate)
         return;
-    m_content = rollDrop(chestId, game.enteredDuplicate->getLevel(game.levelMode), [](int id) {
-        const Weapon* piece = equipmentTemplate(id);
-        return piece ? std::optional(piece->level) : std::nullopt;
-    });
+    m_content = rollDrop(chestId, game.enteredDuplicate->getLevel(game.levelMode), equipmentLevel);
     if (m_content && m_content->kind == PrizeKind::Equipment) {
-        const auto color = static_cast<std::size_t>(equipmentTemplate(m_content->id)->color);
+        const Weapon* piece = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(m_content->id);
+        const auto color = static_cast<std::size_t>(piece->color);
         m_look = color < kLookByColor.size() ? kLookByColor[color] : 0;
     }
 }

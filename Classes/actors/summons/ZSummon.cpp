@@ -7,12 +7,6 @@
 #include "core/world/ZGame.h"
 
 namespace game {
-namespace {
-
-constexpr ActorState kFirstAttack = ActorState::Attack1;
-constexpr ActorState kLastAttack = kFirstAttack + 3;
-
-} // namespace
 
 ZSummon::ZSummon()
 {
@@ -59,23 +53,30 @@ void ZSummon::checkAppearanceStyle()
 
 void ZSummon::initDefaultState()
 {
-    setState(kFirstAttack);
+    setState(ActorState::Attack1);
 }
 
 void ZSummon::action()
 {
     ZObject::action();
-    if (isWithin(state(), kFirstAttack, kLastAttack))
-        doAttackChain();
+    constexpr std::array kAttacks{&ZSummon::doAttack1, &ZSummon::doAttack2, &ZSummon::doAttack3, &ZSummon::doAttack4};
+    if (const int step = toInt(state()) - toInt(ActorState::Attack1); step >= 0 && step < std::ssize(kAttacks))
+        (this->*kAttacks[step])();
 }
 
-void ZSummon::doAttackChain()
+void ZSummon::goOnWith(ActorState next)
 {
     if (!isActionOver())
         return;
-    if (state() != kLastAttack && hasAnimationFor(state() + 1))
-        setState(state() + 1);
+    if (hasAnimationFor(next))
+        setState(next);
     else
+        dead();
+}
+
+void ZSummon::doAttack4()
+{
+    if (isActionOver())
         dead();
 }
 

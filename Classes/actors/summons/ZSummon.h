@@ -24,7 +24,12 @@ public:
     bool inUse = false;
 
 private:
-    void doAttackChain();
+    void doAttack1() { goOnWith(ActorState::Attack1 + 1); }
+    void doAttack2() { goOnWith(ActorState::Attack1 + 2); }
+    void doAttack3() { goOnWith(ActorState::Attack1 + 3); }
+    void doAttack4();
+    /// Once the animation is over. A row without the next attack ends the summon.
+    void goOnWith(ActorState next);
     bool strike(ZObject& victim, const HitFrame& frame);
     void fireOnHit(ZObject& victim);
 };

@@ -2,6 +2,7 @@
 
 #include "actors/buffs/BuffBase.h"
 #include "actors/buffs/BuffSystem.h"
+#include "core/ZTools.h"
 #include "core/world/ZGame.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace {
 constexpr int kTutorialCoolDownTicks = 200;
 /// This one skill costs less MP with each level.
 constexpr int kCheapeningSkillId = 55;
-constexpr int kPercent = 100;
 
 // A code is its base times the scale, plus what each level adds.
 constexpr int kMPCodeScale = 100;
@@ -89,7 +89,7 @@ int Skill::getNeedMP() const
 int Skill::getFinallyDamage(int attack) const
 {
     const std::int64_t percent = atLevel(damagePercentCode, kDamageCodeScale, formulaLevel());
-    return flatDamage + formulaLevel() * flatDamagePerLevel + static_cast<int>(attack * percent / kPercent);
+    return flatDamage + formulaLevel() * flatDamagePerLevel + static_cast<int>(attack * percent / ZTools::kPercent);
 }
 
 int Skill::getUPNeedPoint() const

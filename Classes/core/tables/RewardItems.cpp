@@ -13,12 +13,6 @@ namespace game {
 
 namespace {
 
-std::optional<int> equipmentLevel(int id)
-{
-    const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
-    return stencil ? std::optional(stencil->level) : std::nullopt;
-}
-
 std::optional<int> heroLevel()
 {
     return world().hero ? std::optional(world().hero->level) : std::nullopt;
@@ -51,6 +45,12 @@ RewardList listOf(const std::vector<Prize>& prizes)
 }
 
 } // namespace
+
+std::optional<int> equipmentLevel(int id)
+{
+    const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
+    return stencil ? std::optional(stencil->level) : std::nullopt;
+}
 
 void DuplicateReward::updateRewardList()
 {

@@ -14,6 +14,8 @@ struct SweepReward;
 
 /// The level of an equipment template; none when there is no such template.
 using EquipmentLevels = std::function<std::optional<int>(int id)>;
+/// The `EquipmentLevels` of the shipped templates.
+std::optional<int> equipmentLevel(int id);
 
 /// One prize of a drop group, with equipment as near to `level` as the drawn rate group has it.
 /// None, and an error in the log, when the group has nothing to give.

@@ -36,12 +36,6 @@ constexpr int kGuidedDrawDone = 2;
 constexpr int kOracleDrawWanted = 1;
 constexpr int kOracleDrawOffered = 1000;
 
-std::optional<int> levelOfEquipment(int id)
-{
-    const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
-    return stencil ? std::optional(stencil->level) : std::nullopt;
-}
-
 FormArgument grant(ZHero& hero, const Prize& prize)
 {
     if (prize.kind == PrizeKind::Goods)
@@ -175,7 +169,7 @@ int SacrificePage::takeDropGroup(SacrificeDraw draw) const
 
 void SacrificePage::exhibitionSacrifice(SacrificeDraw draw)
 {
-    const std::optional<Prize> prize = rollSacrifice(takeDropGroup(draw), hero().level, levelOfEquipment);
+    const std::optional<Prize> prize = rollSacrifice(takeDropGroup(draw), hero().level, equipmentLevel);
     if (!prize)
         return;
     showForm(FormId::SacrificeResult, grant(hero(), *prize))

@@ -99,10 +99,7 @@ void frmLevelClearing::initBox(int index)
 RewardItem frmLevelClearing::createAGoods(int dropGroup) const
 {
     const WeaponSystem& weapons = WeaponSystem::sharedWeaponSystem();
-    const std::optional<Prize> prize = rollResultsBox(dropGroup, m_dungeon->getLevel(m_difficulty), [&](int id) {
-        const Weapon* weapon = weapons.getAWeaponStencil(id);
-        return weapon ? std::optional(weapon->level) : std::nullopt;
-    });
+    const std::optional<Prize> prize = rollResultsBox(dropGroup, m_dungeon->getLevel(m_difficulty), equipmentLevel);
     RewardItem item;
     if (prize && prize->kind == PrizeKind::Equipment)
         item.weapon = weapons.getAWeaponStencil(prize->id);
