@@ -1,4 +1,6 @@
+#include "actors/buffs/BuffBase.h"
 #include "forms/hud/frmShelter.h"
+#include "platform/scene/Director.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -41,6 +43,40 @@ TEST_F(HudPlayTest, LockedFeaturesSayWhenTheyOpen)
         EXPECT_TRUE(shows(text)) << button;
         EXPECT_EQ(world().curState, GameState::Run);
     }
+}
+
+TEST_F(HudPlayTest, ABuffThatEndsUnderTheFingerOpensNothing)
+{
+    constexpr int kSureIronWall = toInt(BuffId::IronWall) * 100'000 + 1100;
+    startIn(kTestFieldLevel);
+    tick(40);
+    hero().initDefaultBuff(kSureIronWall);
+    for (const bool ends : {true, false}) {
+        hero().checkBuff(hero(), BuffId::IronWall);
+        tick();
+        const ui::Widget& icon = *frmShelter::Instance->find("BTN_BUFF_H0");
+        ASSERT_TRUE(icon.isVisible());
+        platform::Director::shared().touches().touchDown(0, icon.worldCenter());
+        if (ends)
+            hero().removeAllBuffInfo();
+        platform::Director::shared().touches().touchUp(0, icon.worldCenter());
+        tick();
+        EXPECT_EQ(world().curState, ends ? GameState::Run : GameState::Pause);
+        EXPECT_EQ(shownForm(FormId::BuffDisplay) == nullptr, ends);
+    }
+}
+
+TEST_F(HudPlayTest, ANewLevelForgetsTheDoubleExperienceOfAnotherHero)
+{
+    startIn(kTestFieldLevel);
+    frmShelter::Instance->showDoubleEXP(5, "分钟"_gbk);
+    tick(40);
+    EXPECT_TRUE(shows("分钟"));
+    world().send(kTestFieldLevel);
+    tick();
+    awaitLevel(kTestFieldLevel);
+    tick(40);
+    EXPECT_FALSE(shows("分钟"));
 }
 
 TEST_F(HudPlayTest, QuittingFromTheHeroMenuLogsNoError)

@@ -145,6 +145,20 @@ TEST_F(HudTest, ASkillButtonCastsItsChainsSkillOrAttacks)
     EXPECT_TRUE(!hero().isPressSkill() && hero().isPressAttack());
 }
 
+TEST_F(HudTest, AChainThatSwitchesHoldsTheLaterButtonsStill)
+{
+    const auto& chains = hero().skillGroups;
+    for (SkillGroup* chain : chains)
+        chain->currentSlot = 1;
+    chains[1]->switchTicks = SkillGroup::kSwitchTicks;
+    m_host.step();
+    EXPECT_EQ(chains[0]->shownSlot, 1);
+    EXPECT_EQ(chains[2]->shownSlot, 0);
+    chains[1]->switchTicks = 0;
+    m_host.step();
+    EXPECT_EQ(chains[2]->shownSlot, 1);
+}
+
 TEST_F(HudTest, APotionIsUsedUpAndCoolsDownExceptUnderTheGuide)
 {
     m_potion->setCount(2);

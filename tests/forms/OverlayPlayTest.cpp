@@ -148,6 +148,23 @@ TEST_F(OverlayFieldTest, TheTutorialEndsOnceItsLastMessageIsRead)
     EXPECT_FALSE(world().tutorialPending);
 }
 
+TEST_F(OverlayFieldTest, ARepeatedTutorialLeavesTheSavedHeroToContinue)
+{
+    hero().changeEXP(hero().getMAXEXP() * 10);
+    const int level = hero().level;
+    ASSERT_TRUE(GameRecord::sharedGameRecord().saveRMS(record::kGameData));
+    restart();
+    world().setNeedTeaching(true);
+    startIn(kTutorialLevel);
+    closeForm(FormId::PictureScene);
+    overlay().TeachingEnd_CallBack(FormResult::Yes);
+    tick(40);
+    closeForm(FormId::SelectHero);
+    world().Enter2GameModeNormal(0);
+    ASSERT_TRUE(tickUntil([] { return world().curState == GameState::Run; }));
+    EXPECT_EQ(hero().level, level);
+}
+
 TEST_F(OverlayFieldTest, TheSkipButtonWorksOnce)
 {
     overlay().startScriptSkip();

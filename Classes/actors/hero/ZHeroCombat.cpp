@@ -3,6 +3,7 @@
 #include "actors/AttributeSets.h"
 #include "actors/buffs/BuffBase.h"
 #include "actors/hero/HeroStates.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
 #include "core/world/ZGame.h"
@@ -21,9 +22,6 @@ constexpr int kPotionDripTicks = 80;
 // `ScriptVar::LowHealthLesson`, and the guide scenarios that it leads to.
 constexpr int kFirstBossPhase = 1;
 constexpr int kSecondBossPhase = 2;
-constexpr int kHealthPotionScenario = 24;
-constexpr int kGirlyStoneScenario = 25;
-constexpr int kHolyPotionScenario = 26;
 
 int healthPercent(const ZObject& actor)
 {
@@ -127,12 +125,12 @@ void ZHero::checkHPTeaching()
         return;
     const bool low = percent <= kLowHealthPercent;
     if (phase == kFirstBossPhase) {
-        if (low && teachOnce(progress.bBossAddHPTeachingAcomplished, kHealthPotionScenario))
+        if (low && teachOnce(progress.bBossAddHPTeachingAcomplished, guide_scenario::kHealthPotion))
             return;
         if (checkExsitBuffInTables(BuffTable::VictimOnHit))
-            teachOnce(progress.bBossAddABTeachingAcomplished, kGirlyStoneScenario);
+            teachOnce(progress.bBossAddABTeachingAcomplished, guide_scenario::kGirlyStone);
     } else if (phase == kSecondBossPhase && low) {
-        teachOnce(progress.bBossAddDITeachingAcomplished, kHolyPotionScenario);
+        teachOnce(progress.bBossAddDITeachingAcomplished, guide_scenario::kHolyPotion);
     }
 }
 

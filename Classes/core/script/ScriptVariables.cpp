@@ -3,6 +3,7 @@
 #include "actors/hero/ZHero.h"
 #include "core/Milliseconds.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
 #include "core/save/GameRecord.h"
@@ -30,7 +31,6 @@ constexpr int kSkipOff = 0;
 constexpr int kSkipOffered = 1;
 constexpr int kSkipPause = 2;
 
-constexpr int kBlessingScenario = 16;
 constexpr int kAcknowledged = 1001;
 // The HUD's buttons that make an entrance besides those of the dungeon modes.
 constexpr int kTraceButtonEntrance = 5;
@@ -119,7 +119,7 @@ void offerSkipWhileSkipping(Write& write)
 
 void startGuide(Write& write)
 {
-    if (write.value == kBlessingScenario && world().hero->blessing.bHasStrengthAttribute)
+    if (write.value == guide_scenario::kBlessing && world().hero->blessing.bHasStrengthAttribute)
         return write.store(kGuideOver);
     if (!isOneOf(write.value, 0, kGuideOver))
         world().keyCondition->initKeyConditions(write.value);

@@ -46,6 +46,8 @@ bool frmShelter::init()
     bindButtons();
     hideText();
     hideKillAmyCount();
+    // The layout may still show the time that another hero had left.
+    hideDoubleEXP();
     find("IMG_BOSS_DBM")->setVisible(false);
     find("LBL_BOSS_DBM")->setVisible(true);
     find("BTN_WARNING_LEVELLOW")->setEnabled(false);
@@ -70,8 +72,7 @@ void frmShelter::initForm(const FormArgument&)
     checkUIMenuControl(game.scriptVar(ScriptVar::MenuButtons));
     checkUIModeControl();
     checkAllDuplicateMode();
-    if (game.hero)
-        game.hero->ResetFightingValue(*m_widgets->hero.fightingValue);
+    checkFightingValue();
     checkDailyReward();
 
     for (std::string_view animation : kIdleAnimations)

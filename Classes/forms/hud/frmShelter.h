@@ -122,6 +122,7 @@ private:
     void logicHeroBars();
     void logicMonsterBar();
     void logicFury();
+    void checkFightingValue();
     void logicFighting();
     void logicStrengthenAttribute();
     void logicLevelLow();

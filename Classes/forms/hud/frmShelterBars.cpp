@@ -21,6 +21,10 @@ constexpr std::string_view kFuryFull = "Animation16";
 constexpr std::string_view kFurySpent = "Animation17";
 
 constexpr std::string_view strZObjectAttribe[] = {"IMG_Huo", "IMG_Bing", "IMG_YuanSu", "IMG_Guang", "IMG_An"};
+constexpr std::string_view strMonsterRankText[] = {"IMG_JingYing", "IMG_XiaoBoss", "IMG_JiXian", "IMG_Boss"};
+// Each is followed by the icon's number.
+constexpr std::string_view strBUFFICON_H = "BTN_BUFF_H";
+constexpr std::string_view strBUFFICON_M = "BTN_BUFF_M";
 
 struct EnemyPanelNames {
     std::string_view panel;
@@ -32,9 +36,9 @@ struct EnemyPanelNames {
 // By rank, from 1. The last one serves the highest rank too.
 constexpr EnemyPanelNames kEnemyPanels[] = {
     {"PNL_Monster4", "MONSTER4", ""},
-    {"PNL_Monster3", "MONSTER3", "IMG_JingYing"},
-    {"PNL_Monster2", "MONSTER2", "IMG_XiaoBoss"},
-    {"PNL_Monster1", "MONSTER1", "IMG_JiXian"},
+    {"PNL_Monster3", "MONSTER3", strMonsterRankText[0]},
+    {"PNL_Monster2", "MONSTER2", strMonsterRankText[1]},
+    {"PNL_Monster1", "MONSTER1", strMonsterRankText[2]},
     {"PNL_BOSS1", "BOSS1", "", true},
 };
 constexpr int kHighestRank = 6;
@@ -139,7 +143,7 @@ void frmShelter::initBars()
         .diamonds = find("ATL_SHELTER_STONE"),
         .fightingValue = find<ui::AtlasLabel>("ATL_SHELTER_FIGHTING"),
         .portraits = {find("IMG_H0_PORTRAIT"), find("IMG_H1_PORTRAIT")},
-        .buffs = findBuffRow(*this, "BTN_BUFF_H"),
+        .buffs = findBuffRow(*this, strBUFFICON_H),
     };
     m_widgets->blessing = {find("IMG_STRENGTHEN_ATTRIBUTE"), find("PNL_STRENGTHEN_ATTRIBUTE"),
                            find("ATL_STRENGTHEN_MIN"), find("ATL_STRENGTHEN_SEC")};
@@ -151,10 +155,11 @@ void frmShelter::initBars()
         enemy.panels.push_back(findEnemyPanel(*this, names));
     for (std::string_view name : strZObjectAttribe)
         enemy.elementMarks.push_back(find(name));
-    enemy.buffs = findBuffRow(*this, "BTN_BUFF_M");
+    enemy.buffs = findBuffRow(*this, strBUFFICON_M);
     hideEnemy(*m_widgets);
     find("PNL_BOSS2")->setVisible(false);
-    find("IMG_Boss")->setVisible(false);
+    for (std::string_view name : strMonsterRankText)
+        find(name)->setVisible(false);
     // The last level may have left it burning.
     hideFuryEFF();
 
@@ -265,6 +270,12 @@ void frmShelter::BTN_FURY_Click()
 {
     if (world().curState == GameState::Run)
         world().hero->prepareFury();
+}
+
+void frmShelter::checkFightingValue()
+{
+    if (ZHero* hero = world().hero)
+        hero->ResetFightingValue(*m_widgets->hero.fightingValue);
 }
 
 void frmShelter::logicFighting()

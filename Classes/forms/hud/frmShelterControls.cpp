@@ -2,6 +2,7 @@
 
 #include "actors/hero/SkillGroup.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Skill.h"
@@ -17,6 +18,10 @@ using platform::ProgressTimer;
 
 enum QuickSlot { kHealthSlot, kManaSlot, kHolySlot, kCureSlot };
 constexpr std::string_view strGOODS_SHORTKEY[] = {"BTN_ADD_HP", "BTN_ADD_MP", "BTN_ADD_DISTORTION", "BTN_ADD_AB"};
+constexpr std::string_view strBTNShelterShortKey[kSkillGroupCount] = {
+    "Button_Skill1", "Button_Skill2", "Button_Skill3", "Button_Skill4", "Button_Skill5", "Button_Skill6"};
+constexpr std::string_view strIMGShelterShortKey[kSkillGroupCount] = {"IMG_Skill1", "IMG_Skill2", "IMG_Skill3",
+                                                                      "IMG_Skill4", "IMG_Skill5", "IMG_Skill6"};
 
 constexpr std::string_view kSlotsArrive = "Animation0";
 constexpr std::string_view kCureAppears = "Animation2";
@@ -32,7 +37,8 @@ constexpr Color kAffordable{255, 255, 255};
 constexpr Color kUnaffordable{255, 0, 0};
 
 /// The guide scenarios in which the potions are free.
-constexpr int kPotionScenarios[] = {22, 24, 25, 26};
+constexpr int kPotionScenarios[] = {guide_scenario::kFirstPotions, guide_scenario::kHealthPotion,
+                                    guide_scenario::kGirlyStone, guide_scenario::kHolyPotion};
 
 // The layouts are shared between levels, so a button keeps its sweep and its effect.
 
@@ -125,8 +131,8 @@ void frmShelter::initControls()
     }
     onClick("Button_ATK", &frmShelter::BTN_ATTACK_Click);
     for (int i = 0; i < kSkillGroupCount; ++i) {
-        ui::Widget* button = onClick(fmt::format("Button_Skill{}", i + 1), &frmShelter::BTN_SKILLMENU_ITEM_Click);
-        m_widgets->skills[i] = {button, button->find(fmt::format("IMG_Skill{}", i + 1)),
+        ui::Widget* button = onClick(strBTNShelterShortKey[i], &frmShelter::BTN_SKILLMENU_ITEM_Click);
+        m_widgets->skills[i] = {button, button->find(strIMGShelterShortKey[i]),
                                 sweepOf(*button, "icon/skill/skillCoolDown.png"), chainEffectOf(*button)};
     }
 }

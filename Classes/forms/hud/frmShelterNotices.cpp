@@ -1,8 +1,10 @@
 #include "forms/hud/frmShelter.h"
 
 #include "core/notices/DropGoods.h"
+#include "core/text/FontManager.h"
 #include "core/world/ZGame.h"
 #include "platform/armature/Armature.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 namespace {
@@ -113,7 +115,7 @@ void frmShelter::showDoubleEXP(int time, const GbkText& unit)
 {
     ui::Widget& panel = reveal(find("PNL_DOUBLEEXP"));
     panel.find("ALT_DOUBLEEXP_VALVE")->setNumber(time);
-    panel.find("LBL_DOUBLEEXP_UNIT")->setText(unit.utf8());
+    FontManager::sharedFontManager().drawTextWithFontlibUTF8(*find<ui::Label>("LBL_DOUBLEEXP_UNIT"), kGameFont, unit);
 }
 
 void frmShelter::hideDoubleEXP()

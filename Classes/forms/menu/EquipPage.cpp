@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/Weapon.h"
 #include "core/tables/Record.h"
@@ -27,7 +28,6 @@ constexpr Point kCompareAbove{450, 240};
 constexpr Point kCompareBelow{450, 60};
 constexpr int kEmptyRank = 100;
 constexpr int kBestMarkZ = 1000;
-constexpr int kSacrificeGuideScenario = 10;
 
 frmPromptTips& overlay()
 {
@@ -316,7 +316,7 @@ void EquipPage::BTN_HITEQUIP_Click()
 {
     playEffect(Sound::Click);
     RefreshBestEquipedSword();
-    const bool guided = world().scriptVar(ScriptVar::Guide) == kSacrificeGuideScenario;
+    const bool guided = world().scriptVar(ScriptVar::Guide) == guide_scenario::kFirstDraw;
     overlay().showText(guided ? "现在请自由选择需要装备的武器" : "已更换最高战力装备");
     reportSteps({GuideStep::WearBest});
 }

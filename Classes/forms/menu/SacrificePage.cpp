@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/WeaponSystem.h"
@@ -26,8 +27,6 @@ struct DrawRows {
 constexpr EnumArray<SacrificeDraw, DrawRows, 2> kDrawRows{{{{19, 104}, {71, 108}}}};
 constexpr int kGuidedRow = 31;
 
-constexpr int kFirstDrawScenario = 10;
-constexpr int kOracleDrawScenario = 23;
 // No scenario has these steps at present.
 constexpr GuideStep kSecondDrawStep{24};
 constexpr GuideStep kSecondResultStep{25};
@@ -157,9 +156,9 @@ void SacrificePage::BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw 
 int SacrificePage::takeDropGroup(SacrificeDraw draw) const
 {
     const int scenario = world().scriptVar(ScriptVar::Guide);
-    if (scenario == kFirstDrawScenario)
+    if (scenario == guide_scenario::kFirstDraw)
         world().setScriptVar(ScriptVar::GuidedSacrifice, kGuidedDrawDone);
-    if (scenario == kFirstDrawScenario || scenario == kOracleDrawScenario)
+    if (scenario == guide_scenario::kFirstDraw || scenario == guide_scenario::kOracleDraw)
         return kGuidedRow + m_kind;
 
     const bool guaranteed = hero().checkSacrificeMinGuarantee(m_kind);
@@ -177,7 +176,7 @@ void SacrificePage::exhibitionSacrifice(SacrificeDraw draw)
             menu().lifetime().guard([this](FormResult result) { BTN_SACRIFICERESULT_CallBack(result); }));
     menu().updateTablesNewTips(MenuTab::Equipment);
     menu().updateTablesNewTips(MenuTab::Items);
-    if (world().scriptVar(ScriptVar::Guide) != kFirstDrawScenario)
+    if (world().scriptVar(ScriptVar::Guide) != guide_scenario::kFirstDraw)
         menu().saveInUI();
 }
 

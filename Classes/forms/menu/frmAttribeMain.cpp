@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "forms/frmManager.h"
 #include "forms/hud/frmShelter.h"
@@ -47,7 +48,6 @@ constexpr Layout kDialogs[] = {Layout::Dialog0, Layout::Dialog1, Layout::Dialog2
 constexpr int kPageAnimationCount = 7;
 constexpr int kHeroLayerZ = 1;
 constexpr float kDetailScale = 0.85f;
-constexpr int kSmeltGuideScenario = 9;
 
 void setShown(ui::Widget& widget, bool shown)
 {
@@ -79,7 +79,7 @@ void reportChosenTab(MenuTab tab)
         guide.hitKeyConditionsEnd(GuideStep::SkillsTab);
         break;
     case MenuTab::Smelt:
-        if (world().scriptVar(ScriptVar::Guide) == kSmeltGuideScenario)
+        if (world().scriptVar(ScriptVar::Guide) == guide_scenario::kSmelt)
             frmAttribeMain::tell("强力推荐武器强化到10级，100%成功助你一臂之力。"_gbk);
         guide.hitKeyConditionsEnd(GuideStep::SmeltTab);
         break;

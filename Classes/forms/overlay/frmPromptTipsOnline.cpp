@@ -4,6 +4,7 @@
 #include "core/ZTools.h"
 #include "core/bridge/SMSInfo.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/ids/GuideScenario.h"
 #include "core/ids/RecordName.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
@@ -16,10 +17,6 @@
 
 namespace game {
 namespace {
-
-// The guide scenarios that enter a mode without the server.
-constexpr int kCompeteLesson = 20;
-constexpr int kTowerLesson = 21;
 
 /// `ScriptVar::Results` when the floor's script is to send the hero upstairs.
 constexpr int kClimbOn = 1001;
@@ -35,9 +32,10 @@ GbkText nextFloorQuestion(int floor)
 
 } // namespace
 
+// The guide enters these two modes without the server.
 void frmPromptTips::prepareCompete()
 {
-    if (world().scriptVar(ScriptVar::Guide) != kCompeteLesson)
+    if (world().scriptVar(ScriptVar::Guide) != guide_scenario::kCompete)
         return askServerTime(TimedFeature::Compete, &frmPromptTips::CheckEnterCPTimeFromServer);
     onCallBack(FormResult::Yes);
     EnterCPWithCheckNetwork(true, ZTools::GetTime());
@@ -46,7 +44,7 @@ void frmPromptTips::prepareCompete()
 void frmPromptTips::prepareTower(DungeonMode tower)
 {
     world().pendingDungeonMode = tower;
-    if (world().scriptVar(ScriptVar::Guide) != kTowerLesson)
+    if (world().scriptVar(ScriptVar::Guide) != guide_scenario::kTower)
         return askServerTime(TimedFeature::Tower, &frmPromptTips::CheckEnterTowerTimeFromServer);
     onCallBack(FormResult::Yes);
     EnterTowerWithCheckNetwork(true, ZTools::GetTime());

@@ -3,6 +3,7 @@
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/ids/GuideScenario.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
 #include "core/save/GameRecord.h"
@@ -25,8 +26,6 @@ constexpr std::array<std::string_view, kDungeonModeCount> kModeTitles{"IMG_DUPLI
                                                                       "IMG_EPIC",      "IMG_BOSSRUSH", "IMG_ACT"};
 constexpr int kIdleTicksBeforeGuide = 200;
 constexpr int kNudgeMovement = 13;
-constexpr int kSelectionScenario = 19;
-constexpr int kCompeteScenario = 20;
 constexpr int kLevelRulesPage = 1;
 constexpr int kClosedMark = 1000;
 
@@ -125,8 +124,8 @@ void frmSelectLevel::EnterActionFinished()
 
     ZGame& game = world();
     if (game.scriptVar(ScriptVar::LevelSelectionGuide) == 1) {
-        game.keyCondition->initKeyConditions(kSelectionScenario);
-    } else if (game.scriptVar(ScriptVar::Guide) == kCompeteScenario) {
+        game.keyCondition->initKeyConditions(guide_scenario::kLevelSelection);
+    } else if (game.scriptVar(ScriptVar::Guide) == guide_scenario::kCompete) {
         tell(game.onlineRun
                  ? "每日刷一下勇者勇者探险，可以获得“海量经验”"_gbk
                  : "您处于断网状态的普通模式，将无法获得太多奖励收益。建议开启网络连接，可以获得大量奖励收益。"_gbk);
@@ -144,7 +143,7 @@ void frmSelectLevel::checkLinkNetwork()
     prompt(online ? "当前处于：极限模式"_gbk : "当前处于：普通模式"_gbk, frmPromptTips::kRed);
     find("IMG_NETWORK_OK")->setVisible(online);
     find("IMG_NETWORK_NONE")->setVisible(!online);
-    if (!online && world().scriptVar(ScriptVar::Guide) != kCompeteScenario)
+    if (!online && world().scriptVar(ScriptVar::Guide) != guide_scenario::kCompete)
         tell("您目前处于普通模式，建议在联网并进入极限模式，可以获得更多的奖励收益。"_gbk);
     checkSweepAll();
 }
@@ -170,7 +169,7 @@ void frmSelectLevel::update(float)
         checkSweepAll();
         UI_DisplayLevel_CallBack(FormResult::Yes);
     }
-    const bool guided = isOneOf(world().scriptVar(ScriptVar::LevelSelectionGuide), 1, kCompeteScenario);
+    const bool guided = isOneOf(world().scriptVar(ScriptVar::LevelSelectionGuide), 1, guide_scenario::kCompete);
     if (!m_guideShown && !guided && ++m_idleTicks > kIdleTicksBeforeGuide)
         addAGuide();
 }

@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kDefaultIcon = 4;
 constexpr float kNameFontSize = 20;
 constexpr int kLongestName = 8;
-/// The guide that points at the close button.
-constexpr int kGiveUpScenario = 30;
 
 OnlineState& online()
 {
@@ -140,7 +139,7 @@ void frmPlayerRegister::fastRegisterCallBack(const Reply& reply)
     const std::int64_t code = replyNumber(reply);
     if (!reply.succeeded()) {
         fail("用户注册失败,请检查网络后重试"_gbk)->addListenerCallBack([](FormResult) {
-            world().keyCondition->initKeyConditions(kGiveUpScenario);
+            world().keyCondition->initKeyConditions(guide_scenario::kGiveUpRegistering);
         });
     } else if (code == net_code::kNameRefused) {
         fail("用户注册失败,名称不合法"_gbk);

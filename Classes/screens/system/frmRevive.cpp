@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/world/ZGame.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kCountdownTicks = 10 * kTicksPerSecond;
 constexpr int kUrgentSeconds = 5;
-constexpr int kReviveGuide = 28;
 
 bool isReviveOnOffer()
 {
@@ -47,7 +47,7 @@ void frmRevive::EnterActionFinished()
 {
     find("BTN_TOP")->setEnabled(false);
     if (isReviveOnOffer())
-        world().keyCondition->initKeyConditions(kReviveGuide);
+        world().keyCondition->initKeyConditions(guide_scenario::kRevive);
 }
 
 void frmRevive::update(float)

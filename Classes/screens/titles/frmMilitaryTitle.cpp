@@ -2,6 +2,7 @@
 
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
+#include "core/ids/GuideScenario.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/WeaponTables.h"
 #include "core/tables/ProgressRecords.h"
@@ -19,7 +20,6 @@ constexpr int kRowHeight = 55;
 constexpr std::array kBonusColumns{10, 150};
 constexpr int kBonusRowHeight = 25;
 constexpr int kFirstBonusDrop = 35;
-constexpr int kTitleGuide = 18;
 constexpr std::string_view kPromotion = "Animation1";
 /// The indices of the bonuses that are rates.
 constexpr std::array kPercentBonuses{8, 9, 10, 14, 15, 16};
@@ -80,7 +80,7 @@ void frmMilitaryTitle::EnterFormActionFinished()
     m_cover->setEnabled(false);
     bool& taught = hero().progress.bMilitaryTeachingAcomplished;
     if (!taught && isMilitaryNeedTeaching())
-        world().keyCondition->initKeyConditions(kTitleGuide);
+        world().keyCondition->initKeyConditions(guide_scenario::kTitle);
     else
         taught = true;
 }
