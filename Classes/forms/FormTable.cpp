@@ -47,6 +47,13 @@
 #include "screens/system/frmPause.h"
 #include "screens/system/frmRevive.h"
 #include "screens/titles/frmMilitaryTitle.h"
+#include "screens/towers/frmBossAssistant.h"
+#include "screens/towers/frmDUPMode.h"
+#include "screens/towers/frmSelectTower.h"
+#include "screens/towers/frmSweepFinished.h"
+#include "screens/towers/frmSweeping.h"
+#include "screens/towers/frmTowerMode.h"
+#include "screens/towers/frmTowerReward.h"
 
 namespace game {
 namespace {
@@ -94,6 +101,13 @@ constexpr FormClass kFormClasses[] = {
     {FormId::MailMain, frmBase::create<frmMailMain>},
     {FormId::SearchedFriend, frmBase::create<frmSeachedFriend>},
     {FormId::SuggestFriend, frmBase::create<frmSuggestFriend>},
+    {FormId::SelectTower, frmBase::create<frmSelectTower>},
+    {FormId::TowerMode, frmBase::create<frmTowerMode>},
+    {FormId::TowerReward, frmBase::create<frmTowerReward>},
+    {FormId::ModeChoice, frmBase::create<frmDUPMode>},
+    {FormId::BossCaution, frmBase::create<frmBossAssistant>},
+    {FormId::Sweeping, frmBase::create<frmSweeping>},
+    {FormId::SweepFinished, frmBase::create<frmSweepFinished>},
     {FormId::Question, frmBase::create<frmCommonTips>},
     {FormId::MessageBox, frmBase::create<frmCommonTipsForce>},
     {FormId::StoryDialog, frmBase::create<frmCommonDialog>},

@@ -38,20 +38,7 @@ protected:
         awaitLevel(story(dungeon).levelId);
     }
 
-    /// Reads and follows whatever the town has to say, until it has been quiet for a second.
-    bool settle()
-    {
-        int calmTicks = 0;
-        return AutoPlayer(driver()).readUntil(
-            [&] {
-                const bool busy = ScriptSystem::sharedScriptSystem().isRunning() || world().keyCondition->active ||
-                                  world().curState != GameState::Run || hero().autoWalk.tracing ||
-                                  shownForm(FormId::ChapterReward);
-                calmTicks = busy ? 0 : calmTicks + 1;
-                return calmTicks > kTicksPerSecond || shownForm(FormId::SelectLevel);
-            },
-            2000);
-    }
+    bool settle() { return AutoPlayer(driver()).followLessons(); }
 
     bool followTrace() { return driver().click("BTN_MISSION_TRACE") && settle(); }
 
@@ -125,6 +112,7 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         const int chapter = story(cleared).chapter;
         ASSERT_EQ(hero().getMission(chapter - 1)->state, MissionState::Accepted);
         outfitFor(cleared + 1);
+        world().curDuplicateMode = DungeonMode::Story;
         world().unlockADuplicate(cleared + 1);
         world().setScriptVar(ScriptVar::StoryProgress, cleared + 1);
         world().send(kTownLevel);

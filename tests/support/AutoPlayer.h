@@ -7,6 +7,7 @@
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Skill.h"
+#include "core/script/ScriptSystem.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "tools/drive/Driver.h"
@@ -35,6 +36,28 @@ public:
     {
         return repeat(done, ticks, [] {});
     }
+    /// Follows the town's lessons until it has been quiet for a second, or shows the story's dungeon list. It plays
+    /// the dungeons that a guide leads into, and closes the lists that a guide leaves open.
+    [[nodiscard]] bool followLessons()
+    {
+        constexpr int kQuietTicks = 40;
+        int calmTicks = 0;
+        const auto done = [&] {
+            ZGame& game = world();
+            const bool listed = shownForm(FormId::SelectLevel);
+            if (listed && game.curDuplicateMode == DungeonMode::Epic)
+                closeEpicList();
+            const bool busy = game.curState != GameState::Run || game.curSceneID != kTownLevel ||
+                              ScriptSystem::sharedScriptSystem().isRunning() || game.keyCondition->active ||
+                              hero().autoWalk.tracing || shownForm(FormId::ChapterReward);
+            calmTicks = busy ? 0 : calmTicks + 1;
+            return calmTicks > kQuietTicks || (listed && game.curDuplicateMode == DungeonMode::Story);
+        };
+        return repeat(done, kPatienceTicks / 2, [this] {
+            if (world().curSceneID != kTownLevel)
+                fightOn();
+        });
+    }
     [[nodiscard]] bool walkTo(int x, int y)
     {
         const auto there = [=] {
@@ -53,6 +76,7 @@ private:
     static constexpr int kLinedUpPoints = 22;
     static constexpr int kTapEveryTicks = 4;
     static constexpr int kDrinkBelowPercent = 40;
+    static constexpr int kListOpeningTicks = 40;
     static constexpr int kResultBoxCount = 6;
 
     static ZHero& hero() { return *world().hero; }
@@ -78,8 +102,8 @@ private:
     {
         const KeyCondition* guide = world().keyCondition;
         const bool guided = guide && guide->active && guide->currentStep != GuideStep::Joystick;
-        if (!guided && world().curState == GameState::Run && !shownForm(FormId::LevelResults) &&
-            !shownForm(FormId::ChapterReward))
+        const bool nextFloorAsked = isTower(world().curDuplicateMode) && shownForm(FormId::Question);
+        if (!guided && !nextFloorAsked && world().curState == GameState::Run && !shownForm(FormId::LevelResults) && !shownForm(FormId::ChapterReward))
             return false;
         letGo();
         if (!mayTap())
@@ -91,6 +115,8 @@ private:
             m_driver.tap({spot.x + spot.width / 2, spot.y + spot.height / 2});
         } else if (shownForm(FormId::LevelResults)) {
             takeResults();
+        } else if (nextFloorAsked) {
+            press("BTN_NO");
         } else if (shownForm(FormId::MessageBox)) {
             press("BTN_BG");
         } else if (shownForm(FormId::ChapterReward)) {
@@ -112,6 +138,12 @@ private:
             m_driver.tap({kScreenWidth / 2, kScreenHeight / 2});
         }
         return true;
+    }
+
+    void closeEpicList()
+    {
+        m_driver.tick(kListOpeningTicks);
+        press("BTN_CLOSED_SELF");
     }
 
     /// The close button shows once the free boxes are open. Nothing is bought.

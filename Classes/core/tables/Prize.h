@@ -27,6 +27,9 @@ struct RewardItem {
     RefPtr<GoodsBase> goods;
 };
 
+/// A new item. Neither is set for an unknown kind or id.
+RewardItem createItem(const Prize& prize);
+
 using RewardList = std::vector<RewardItem>;
 
 /// How far the player is with a reward. Saves hold these numbers.

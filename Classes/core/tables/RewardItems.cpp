@@ -24,14 +24,10 @@ enum class Piece { Template, Fresh };
 void addItem(RewardList& list, const Prize& prize, Piece piece)
 {
     RewardItem item;
-    if (prize.kind == PrizeKind::Goods) {
-        item.goods = GoodsSystem::sharedGoodsSystem().createAGoods(prize.id);
-        if (item.goods)
-            item.goods->setCount(prize.count);
-    } else {
-        const WeaponSystem& weapons = WeaponSystem::sharedWeaponSystem();
-        item.weapon = piece == Piece::Fresh ? weapons.createAWeapon(prize.id) : weapons.getAWeaponStencil(prize.id);
-    }
+    if (prize.kind == PrizeKind::Equipment && piece == Piece::Template)
+        item.weapon = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(prize.id);
+    else
+        item = createItem(prize);
     if (item.weapon || item.goods)
         list.push_back(std::move(item));
 }
@@ -50,6 +46,18 @@ std::optional<int> equipmentLevel(int id)
 {
     const Weapon* stencil = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
     return stencil ? std::optional(stencil->level) : std::nullopt;
+}
+
+RewardItem createItem(const Prize& prize)
+{
+    RewardItem item;
+    if (prize.kind == PrizeKind::Equipment)
+        item.weapon = WeaponSystem::sharedWeaponSystem().createAWeapon(prize.id);
+    else if (prize.kind == PrizeKind::Goods)
+        item.goods = GoodsSystem::sharedGoodsSystem().createAGoods(prize.id);
+    if (item.goods)
+        item.goods->setCount(prize.count);
+    return item;
 }
 
 void DuplicateReward::updateRewardList()

@@ -1,5 +1,6 @@
 #include "core/world/ZGame.h"
 
+#include "core/world/TowerFloors.h"
 #include "actors/hero/ZHero.h"
 #include "core/input/KeyCondition.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -145,10 +146,8 @@ void ZGame::logicTimerCount()
     const Dungeons& floors = *getCurrentLevelList();
     if (!floors.empty() && enteredDuplicate != floors.back())
         return overlay.Prepare2NextTower();
-    if (onlineRun) {
-        ZHero::Progress& progress = hero->progress;
-        ++(curDuplicateMode == DungeonMode::GodTower ? progress.mTowerBossRushLevel : progress.mTowerGroundLevel);
-    }
+    if (onlineRun)
+        ++towerLevel(curDuplicateMode);
     setScriptVar(ScriptVar::Results, kScriptVarDone);
 }
 

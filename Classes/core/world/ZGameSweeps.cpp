@@ -11,13 +11,6 @@
 namespace game {
 namespace {
 
-/// The index of the floor that comes next today.
-int& towerLevel(DungeonMode tower)
-{
-    ZHero::Progress& progress = world().hero->progress;
-    return tower == DungeonMode::GodTower ? progress.mTowerBossRushLevel : progress.mTowerGroundLevel;
-}
-
 /// The places in the mode's list of the dungeons that a sweep would pay for.
 std::vector<int> sweepablePositions(DungeonMode mode)
 {
@@ -43,6 +36,18 @@ const SweepReward* sweepRow(DungeonMode mode, int position)
 }
 
 } // namespace
+
+int& towerLevel(DungeonMode tower)
+{
+    ZHero::Progress& progress = world().hero->progress;
+    return tower == DungeonMode::GodTower ? progress.mTowerBossRushLevel : progress.mTowerGroundLevel;
+}
+
+int& towerTries(DungeonMode tower)
+{
+    ZHero::Progress& progress = world().hero->progress;
+    return tower == DungeonMode::GodTower ? progress.mTowerBossRushCount : progress.mTowerGroundCount;
+}
 
 void markFloorCleared(ZHero& hero, int dungeonId)
 {

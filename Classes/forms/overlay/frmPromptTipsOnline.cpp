@@ -1,5 +1,6 @@
 #include "forms/overlay/frmPromptTips.h"
 
+#include "core/world/TowerFloors.h"
 #include "actors/hero/ZHero.h"
 #include "core/ZTools.h"
 #include "core/bridge/SMSInfo.h"
@@ -121,10 +122,8 @@ void frmPromptTips::Prepare2NextTower_CallBack(FormResult result)
         game.EnterDuplicate((*floors)[next].get());
 
     // The floor was cleared, whatever the answer.
-    if (game.onlineRun) {
-        ZHero::Progress& progress = game.hero->progress;
-        ++(game.curDuplicateMode == DungeonMode::GodTower ? progress.mTowerBossRushLevel : progress.mTowerGroundLevel);
-    }
+    if (game.onlineRun)
+        ++towerLevel(game.curDuplicateMode);
 }
 
 void frmPromptTips::updateNetComplain()

@@ -55,13 +55,9 @@ void claimChapterBox(DuplicateReward& box)
 {
     ZHero& hero = *world().hero;
     box.State = ClaimState::Taken;
-    grant(hero, {box.experience, box.money, box.diamonds});
-    for (const RewardItem& item : box.rewardList) {
-        if (item.weapon)
-            hero.createAWeapon(item.weapon->id);
-        else if (item.goods)
-            hero.addAGoods(item.goods->classId, item.goods->getCount());
-    }
+    grant(hero, RunReward{box.experience, box.money, box.diamonds});
+    for (const RewardItem& item : box.rewardList)
+        grant(hero, item);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class DuplicateInfos;
 struct DuplicateReward;
 
 /// What the dungeon screens do alike.
@@ -22,6 +23,9 @@ protected:
     void showOnlyNumber(std::string_view prefix, int count, int number) const;
 
     static void displayAmounts(const DuplicateReward& box, ui::Widget& holder);
+    static void displayHardStars(const DuplicateInfos& dungeon, ui::Widget& star, ui::Widget& number);
+    /// Sweeps the current mode, or says why an offline run cannot.
+    static void startSweep();
     /// A tap on an item's cell: equipment opens its details, and anything else only closes those that are open.
     void inspect(Weapon* weapon, Point origin = kDetailOrigin, float scale = 1);
 };

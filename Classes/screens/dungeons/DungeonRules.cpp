@@ -1,5 +1,8 @@
 #include "screens/dungeons/DungeonRules.h"
 
+#include "core/items/GoodsBase.h"
+#include "core/items/Weapon.h"
+#include "core/tables/Prize.h"
 #include "actors/hero/ZHero.h"
 #include "core/DailyRule.h"
 #include "core/data/DuplicateInfos.h"
@@ -60,6 +63,14 @@ void grant(ZHero& hero, const RunReward& reward)
     hero.changeEXP(reward.experience);
     hero.addMoney(reward.money, false);
     hero.addDiamond(reward.diamonds, false);
+}
+
+void grant(ZHero& hero, const RewardItem& item)
+{
+    if (item.weapon)
+        hero.createAWeapon(item.weapon->id);
+    else if (item.goods)
+        hero.addAGoods(item.goods->classId, item.goods->getCount());
 }
 
 void checkRecieveCPCount(std::int64_t now)

@@ -9,6 +9,7 @@ namespace game {
 
 class DuplicateInfos;
 class ZHero;
+struct RewardItem;
 struct RewardState;
 
 /// Saves hold these numbers.
@@ -26,6 +27,8 @@ struct RunReward {
 
 RunReward rewardOfRun(const DuplicateInfos& dungeon, DungeonMode mode, bool online);
 void grant(ZHero& hero, const RunReward& reward);
+/// Equipment is given as a new piece of the same kind.
+void grant(ZHero& hero, const RewardItem& item);
 
 /// Offline runs of the compete mode and the towers leave no grade and no clear behind.
 constexpr bool runCounts(DungeonMode mode, bool online)

@@ -258,12 +258,7 @@ void frmSelectLevel::BTN_BUY_ACTCOUNT_CallBack(FormResult answer)
 void frmSelectLevel::BTN_SWEEP_ALL_Click()
 {
     playEffect(Sound::Click);
-    if (world().onlineRun) {
-        world().updateSweepRewardList(m_mode);
-        showForm(FormId::Sweeping);
-    } else {
-        tell("普通模式下无法使用一键扫荡，建议打开网络进入极限模式后重试。"_gbk);
-    }
+    startSweep();
 }
 
 void frmSelectLevel::BTNClosedSelf_Click()

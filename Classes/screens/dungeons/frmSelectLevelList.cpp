@@ -3,7 +3,6 @@
 
 #include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
-#include "core/items/WeaponTables.h"
 #include "core/text/FontManager.h"
 #include "core/world/ZGame.h"
 #include "forms/overlay/frmPromptTips.h"
@@ -21,14 +20,6 @@ constexpr std::array<std::string_view, 5> kGradeImages{"IMG_C", "IMG_B", "IMG_A"
 constexpr int kBossPortraitCount = 8;
 constexpr float kListMargins = 15;
 constexpr float kListTopMargin = 10;
-
-/// An index into `WeaponColorList`.
-int checkDUPStarColor(int stars)
-{
-    constexpr std::array<int, kWeaponColorCount> kMostStars{20, 40, 50, 60, 70, 80, 90, 100};
-    const auto band = std::ranges::lower_bound(kMostStars, stars);
-    return band == kMostStars.end() ? 0 : static_cast<int>(band - kMostStars.begin());
-}
 
 bool isDifficultyOpen(const DuplicateInfos& dungeon, int difficulty)
 {
@@ -174,10 +165,7 @@ void frmSelectLevel::paintLevelFrame(const DuplicateInfos& dungeon)
     scene->setVisible(true);
     scene->setPicture(fmt::format("icon/scene/{}.png", dungeon.scenePicture));
 
-    find("IMG_HARD_STAR")->setVisible(true);
-    ui::Widget* stars = find("ATL_HARD_STAR");
-    stars->setNumber(dungeon.hardStars);
-    stars->setColor(WeaponColorList[checkDUPStarColor(dungeon.hardStars)]);
+    displayHardStars(dungeon, *find("IMG_HARD_STAR"), *find("ATL_HARD_STAR"));
 
     updateLevelExcuteCount(dungeon);
     showOnlyNumber("IMG_BOSS_", kBossPortraitCount, dungeon.bossPortrait);
