@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 using enum DungeonMode;
-#define SHOT(n) driver().shot(std::string("/tmp/towers-") + n + ".png", 1)
 
 // The story dungeon that is the newest one when each mode opens.
 constexpr int kCompeteOpen = 8;
@@ -70,7 +69,9 @@ protected:
 
     void selectFloor(int index)
     {
-        tapAt(shownForm(FormId::SelectTower)->find(fmt::format("PNL_FLOOR_{}", index))->find("BTN_RESPONSE")->worldCenter());
+        // The floor below the next one shows only its top.
+        ui::Widget* row = shownForm(FormId::SelectTower)->find(fmt::format("PNL_FLOOR_{}", index));
+        tapAt(row->find("BTN_RESPONSE")->worldCenter() + Point{0, 45});
         tick();
     }
 
@@ -103,10 +104,8 @@ protected:
     {
         press(button);
         ASSERT_TRUE(shownForm(FormId::Sweeping));
-        SHOT("sweeping");
         tick(6 * kTicksPerSecond);
         ASSERT_TRUE(shownForm(FormId::SweepFinished));
-        SHOT("swept");
     }
 };
 
@@ -115,9 +114,7 @@ TEST_F(TowerPlayTest, ExtremeModeClimbsInOrderPaysOnceAndSweepsTheNextDay)
     ASSERT_NO_FATAL_FAILURE(reach(kTowersOpen, 31));
     ASSERT_EQ(towerLevel(TrialTower), 1) << "the lesson plays the first floor and declines the second";
     press("BTN_TOWER_DUP");
-    SHOT("mode");
     press("BTN_GROUND");
-    SHOT("choice");
     press("BTN_NET");
     EXPECT_TRUE(shows("试炼塔第2层"));
     EXPECT_FALSE(drawn("BTN_SWEEP_TOWER"));
@@ -125,7 +122,6 @@ TEST_F(TowerPlayTest, ExtremeModeClimbsInOrderPaysOnceAndSweepsTheNextDay)
     EXPECT_FALSE(drawn("BTN_START_GAME"));
 
     selectFloor(0);
-    SHOT("tower");
     EXPECT_FALSE(drawn("BTN_START_GAME"));
     const TowerSet& first = *hero().towerSets[0];
     const int money = hero().getMoney();
@@ -135,7 +131,6 @@ TEST_F(TowerPlayTest, ExtremeModeClimbsInOrderPaysOnceAndSweepsTheNextDay)
     EXPECT_FALSE(drawn("BTN_RECEIVE"));
     EXPECT_EQ(hero().inventory.size(), pieces + 1);
     press("BTN_REWARDBOX");
-    SHOT("box");
     press("BTN_RECEIVE");
     press("BTN_BG");
     EXPECT_FALSE(drawn("BTN_RECEIVE"));
@@ -181,7 +176,6 @@ TEST_F(TowerPlayTest, ExtremeModeClimbsInOrderPaysOnceAndSweepsTheNextDay)
     const int diamonds = hero().getDiamond();
     openTower("BTN_GROUND", "BTN_NET");
     EXPECT_FALSE(drawn("BTN_START_GAME"));
-    SHOT("buy");
     press("BTN_BUY_DUPCOUNT");
     press("BTN_YES");
     EXPECT_TRUE(drawn("BTN_START_GAME"));
@@ -208,9 +202,7 @@ TEST_F(TowerPlayTest, NormalModeOpensEveryFloorButEarnsNothing)
     tick(2 * kTicksPerSecond);
 
     selectFloor(2);
-    SHOT("normal");
     press("BTN_START_GAME");
-    SHOT("caution");
     press("BTN_EXIT");
     ASSERT_TRUE(shownForm(FormId::SelectTower));
     press("BTN_START_GAME");
@@ -262,7 +254,6 @@ TEST_F(TowerPlayTest, TheTimeLimitedBossesAndAnEpicDungeonOpenFromTheTown)
     for (const auto& [button, mode] : {std::pair{"BTN_ACT_DUP", TimeLimited}, {"BTN_GROUND_DUP", Epic}}) {
         press(button);
         settle();
-        SHOT(button);
         ASSERT_NO_FATAL_FAILURE(playToTown());
         EXPECT_TRUE(dungeon(mode, 0).finished);
         EXPECT_TRUE(dungeon(mode, 1).unlocked);
