@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTopPercent = 8;
 constexpr int kBottomPercent = 90;
-constexpr int kEmptyCellRank = 100;
 constexpr int kAnimatedIconZ = 1000;
 constexpr int kPrizeMovement = 8;
 constexpr Color kGoodsNameColor{255, 255, 255};

@@ -121,6 +121,27 @@ TEST_F(HeroMenuTest, WearsTheBestAndRefusesWhatDoesNotFit)
     EXPECT_EQ(hero().bag.size() + std::ranges::count_if(hero().worn, [](Weapon* piece) { return piece; }), owned);
 }
 
+TEST_F(HeroMenuTest, TheDetailsShowStarsSmeltBonusesAndAForeignKind)
+{
+    Weapon* lance = give(WeaponType::Lance, 4);
+    lance->setSmeltLevel(5);
+    lance->quality = 13;
+    lance->main.current[EquipAttribute::CritRate] = 305;
+    lance->smeltBonus[EquipAttribute::CritRate] = 20;
+    open(MenuTab::Equipment);
+    pressInBag(lance);
+
+    const frmBase& details = *shownForm(FormId::WeaponDetail);
+    EXPECT_EQ(details.find("LBL_WEAPON_NAME")->text(), lance->name.utf8() + "+5");
+    EXPECT_EQ(details.find("LBL_WEAPON_TYPE")->color(), (Color{255, 0, 0}));
+    EXPECT_TRUE(details.find("IMG_WEAPON_START12_2")->isVisible());
+    EXPECT_FALSE(details.find("IMG_WEAPON_START13")->isVisible());
+    EXPECT_TRUE(std::ranges::any_of(details.find("PNL_EQUIP_DEPUTY")->widgets(), [](ui::Widget* entry) {
+        const ui::Widget* value = entry->tryFind("ATL_DEPUTY_VALUE");
+        return value && value->text() == "3>05=:<0>20=;";
+    }));
+}
+
 TEST_F(HeroMenuTest, AnItemActsAtOnceAndIsPaidForWhenItsMessageCloses)
 {
     hero().ownedGoods.clear();

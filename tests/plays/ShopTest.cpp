@@ -174,6 +174,39 @@ TEST_F(ShopTest, SellAllTakesOneColourFromTheBagAndNothingWorn)
     EXPECT_TRUE(hero().bag == kept && hero().worn == worn);
 }
 
+TEST_F(ShopTest, AColourChosenWhileSellAllIsClosingLeavesNoAnimationBehind)
+{
+    visit(kSmith);
+    press("BTN_SHOP_SELLBG");
+    press("BTN_SELLALL");
+    const Point pink = drawn("BTN_SELL_6")->worldCenter();
+    tapAt(shownForm(FormId::SellAll)->find("BTN_EXIT")->worldCenter());
+    ASSERT_TRUE(shownForm(FormId::SellAll));
+    tapAt(pink);
+    settle();
+    EXPECT_FALSE(shownForm(FormId::SellAll));
+    acknowledge("暂无可以出售的粉色物品");
+
+    press("BTN_SELLALL");
+    press("BTN_SELL_6");
+    acknowledge("暂无可以出售的粉色物品");
+}
+
+TEST_F(ShopTest, TheDetailsCloseWithTheSelectionAndNeedNoListener)
+{
+    const RefPtr<Weapon> piece = visit(kSmith).front().weapon;
+    pick(0);
+    ASSERT_TRUE(shownForm(FormId::WeaponDetail));
+    press("BTN_BACK");
+    EXPECT_FALSE(shownForm(FormId::WeaponDetail));
+    EXPECT_FALSE(drawn("ATL_SHOP_TOTALPRICE"));
+
+    showForm(FormId::WeaponDetail, piece.get());
+    settle();
+    press("BTN_BACK");
+    EXPECT_TRUE(shownForm(FormId::WeaponDetail));
+}
+
 TEST_F(ShopTest, TitlesAreGainedInOrderAtTheirPrice)
 {
     const MilitaryTitle& first = *hero().militaryTitles[0];

@@ -24,6 +24,8 @@ inline constexpr std::array<std::string_view, 6> strWeaponElement{"无属性",  
 inline constexpr std::array<std::string_view, 5> strIMGWeaponType{"IMG_SWORD", "IMG_NECKLACE", "IMG_STONE", "IMG_RING",
                                                                   "IMG_CLOTH"};
 
+/// Stands in for a colour to get the frame of an empty cell.
+constexpr int kEmptyCellRank = 100;
 constexpr int kWeaponColorCount = 8;
 inline constexpr std::array<Color, kWeaponColorCount> WeaponColorList{{{255, 255, 255},
                                                                        {71, 255, 0},

@@ -23,6 +23,13 @@ std::string percentDigits(int hundredths)
     return fmt::format("{}>{:02}=", hundredths / 100, hundredths % 100);
 }
 
+std::string digitsOf(EquipAttribute attribute, int value)
+{
+    const bool isPercentage = isWithin(attribute, EquipAttribute::CritRate, EquipAttribute::BlockRate) ||
+                              attribute >= EquipAttribute::AttackDefenceBonus;
+    return isPercentage ? percentDigits(value) : std::to_string(value);
+}
+
 AttributeLabels::AttributeLabels(const frmBase& form, std::string_view prefix)
 {
     int attribute = toInt(Attribute::PhysicalAttack);

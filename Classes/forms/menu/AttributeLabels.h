@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/ids/Attribute.h"
+#include "core/items/ItemIds.h"
 #include "forms/frmBase.h"
 
 namespace game {
 
 /// Hundredths of a percent, for a strip of digits: 305 shows as 3.05%.
 std::string percentDigits(int hundredths);
+/// A bonus of equipment or of a title, for the same strip: a percentage if the attribute is a rate.
+std::string digitsOf(EquipAttribute attribute, int value);
 
 /// The twelve numbers of the `attribute_rows` component.
 class AttributeLabels {

@@ -26,13 +26,7 @@ constexpr Point kDialogPlace{437, 24};
 // The comparison opens in the half of the screen that the selected cell is not in.
 constexpr Point kCompareAbove{450, 240};
 constexpr Point kCompareBelow{450, 60};
-constexpr int kEmptyRank = 100;
 constexpr int kBestMarkZ = 1000;
-
-frmPromptTips& overlay()
-{
-    return *frmPromptTips::mInstance;
-}
 
 void veil(ui::Widget* button, bool veiled)
 {
@@ -170,7 +164,7 @@ void EquipPage::BtnEquipItems_Click(int index)
     Weapon* weapon = rowAt(hero().bag, index);
     if (!weapon)
         return;
-    m_bag.select(index);
+    m_bag.updateItemsEffect(index);
     m_bag.selectedCell()->setTouchable(false);
     showDialog(Layout::Dialog0, kDialogPlace);
     menu().EnterEquipDisplayWithAction(frmAttribeMain::kDetailLeft, weapon);
@@ -213,17 +207,7 @@ void EquipPage::RefreshEquipedSword()
 
 void EquipPage::showWornSlot(int slot)
 {
-    const Weapon* weapon = hero().worn[slot];
-    const WornSlot& widgets = m_slots[slot];
-    widgets.button->removeAllNodes();
-    const std::string frame = world().getIcon(IconKind::Rank, weapon ? weapon->color : kEmptyRank);
-    widgets.button->setPictures(frame, {}, frame);
-    const bool hasStillIcon = weapon && weapon->animatedIcon == 0;
-    widgets.icon->setVisible(hasStillIcon);
-    if (hasStillIcon)
-        widgets.icon->setPicture(world().getIcon(IconKind::Equipment, weapon->iconId));
-    else if (weapon)
-        frmBase::addDynamicEquipICON(weapon->animatedIcon - 1, *widgets.button);
+    CellGrid::showWeaponSlot(*m_slots[slot].button, *m_slots[slot].icon, hero().worn[slot]);
 }
 
 void EquipPage::selectWornSlot(int slot)
@@ -279,11 +263,11 @@ void EquipPage::ButtonEquiped_Click()
     Weapon* weapon = selectedWeapon();
     if (!weapon || weapon->getWeaponType() < 0)
         return;
+    overlay().checkFightingValueBegin();
     if (hero().level < weapon->level)
         return frmAttribeMain::refuse("等级不足，暂时无法装备"_gbk);
     if (!hero().checkWearEquipMent(*weapon))
         return frmAttribeMain::refuse("无法装备该类型装备"_gbk);
-    overlay().checkFightingValueBegin();
     changeWorn(weapon->getWeaponType(), weapon);
     overlay().checkFightingValueEnd();
     reportSteps({GuideStep::WearEquipment, GuideStep::WearSecondEquipment, GuideStep::WearThirdEquipment});

@@ -1,5 +1,8 @@
 #include "forms/menu/MenuList.h"
 
+#include "core/items/Weapon.h"
+#include "core/items/WeaponTables.h"
+#include "core/world/ZGame.h"
 #include "forms/frmStencil.h"
 #include "platform/scene/Actions.h"
 
@@ -109,7 +112,7 @@ void CellGrid::enableFirst(std::size_t count)
         m_cells[i]->setEnabled(i < count);
 }
 
-void CellGrid::select(int index)
+void CellGrid::updateItemsEffect(int index)
 {
     using namespace platform::actions;
     cleanItemsEffect();
@@ -142,6 +145,20 @@ void CellGrid::showWeapon(ui::Widget& cell, const Weapon* weapon)
     frmBase::displayEquipMent(weapon, cell);
     cell.find("LBL_ITEMS_NAME")->setVisible(false);
     cell.setEnabled(weapon != nullptr);
+}
+
+void CellGrid::showWeaponSlot(ui::Widget& button, ui::Widget& icon, const Weapon* weapon)
+{
+    button.removeAllNodes();
+    const std::string frame = world().getIcon(IconKind::Rank, weapon ? weapon->color : kEmptyCellRank);
+    button.setPictures(frame, {}, frame);
+    const bool hasStillIcon = weapon && weapon->animatedIcon == 0;
+    icon.setVisible(hasStillIcon);
+    icon.setEnabled(hasStillIcon);
+    if (hasStillIcon)
+        icon.setPicture(world().getIcon(IconKind::Equipment, weapon->iconId));
+    else if (weapon)
+        frmBase::addDynamicEquipICON(weapon->animatedIcon - 1, button);
 }
 
 } // namespace game

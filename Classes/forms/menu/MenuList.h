@@ -62,7 +62,7 @@ public:
     void enableFirst(std::size_t count);
 
     /// Lets this cell blink, and no other.
-    void select(int index);
+    void updateItemsEffect(int index);
     /// -1 for none.
     int selectedIndex() const { return m_selected ? m_selected->tag() : -1; }
     ui::Widget* selectedCell() const { return m_selected; }
@@ -72,6 +72,8 @@ public:
 
     /// The frame, the icon and the sign of the slot; without a weapon, an empty and disabled cell.
     static void showWeapon(ui::Widget& cell, const Weapon* weapon);
+    /// The same for a single slot, which is only a button with the frame and an image with the icon.
+    static void showWeaponSlot(ui::Widget& button, ui::Widget& icon, const Weapon* weapon);
 
 private:
     Cells m_cells;

@@ -1,9 +1,22 @@
 #include "forms/menu/MenuPage.h"
 
+#include "core/audio/MusicInfo.h"
 #include "core/input/KeyCondition.h"
 #include "forms/frmStencil.h"
+#include "forms/overlay/frmPromptTips.h"
 
 namespace game {
+
+frmPromptTips& MenuPage::overlay()
+{
+    return *frmPromptTips::mInstance;
+}
+
+void MenuPage::refuseWithMessage(const GbkText& message)
+{
+    playEffect(Sound::Refusal);
+    frmAttribeMain::tell(message);
+}
 
 void MenuPage::playOpening(int number)
 {

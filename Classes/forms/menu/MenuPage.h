@@ -5,6 +5,8 @@
 
 namespace game {
 
+class frmPromptTips;
+
 /// One tab of the hero menu. Its constructor finds the widgets and binds the handlers; the menu shows and hides its
 /// layout.
 class MenuPage {
@@ -40,6 +42,9 @@ public:
 protected:
     frmAttribeMain& menu() const { return m_menu; }
     static ZHero& hero() { return *world().hero; }
+    static frmPromptTips& overlay();
+    /// The refusal sound and the message box.
+    static void refuseWithMessage(const GbkText& message);
 
     /// Searches the whole menu, its dialogs included.
     template <std::derived_from<ui::Widget> T = ui::Widget>

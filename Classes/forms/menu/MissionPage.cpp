@@ -42,8 +42,7 @@ void MissionPage::initForm(bool fresh)
     m_list.rewind();
     select(kNoRow);
     updateTablesWithNewTips();
-    m_mainButton->setBright(!isMain);
-    m_branchButton->setBright(isMain);
+    updateMissionButtonList();
     if (fresh)
         playOpening(0);
     else
@@ -62,6 +61,12 @@ void MissionPage::updateTablesWithNewTips()
     menu().showTabMark(MenuTab::Missions, marks.bMissionControlNewTips);
     m_mainButton->find("IMG_NEW_TIPS")->setVisible(marks.bMissionMainNewTips);
     m_branchButton->find("IMG_NEW_TIPS")->setVisible(marks.bMissionBranchNewTips);
+}
+
+void MissionPage::updateMissionButtonList()
+{
+    m_mainButton->setBright(m_kind != MissionKind::Main);
+    m_branchButton->setBright(m_kind == MissionKind::Main);
 }
 
 void MissionPage::exitForm()
@@ -88,14 +93,22 @@ void MissionPage::initMissionTables()
         ui::Widget* row = frmAttribeMain::copyLayout(Layout::MissionRow);
         row->setPosition(Point(0, top - kRowHeight * (index + 1)));
         row->find("ATL_MISSION_ID")->setNumber(index + 1);
-        ui::Widget* name = row->find("LBL_MISSION_NAME");
-        name->setText(m_missions[index]->name.utf8());
-        if (m_missions[index]->state != MissionState::Completed)
-            name->setColor(kOpenMissionColor);
         ui::Widget* button = menu().onClick(row->find("BTN_MISSION"), [this, index] { BtnMissionItems_Click(index); });
         button->setTag(index);
         m_rows.emplace_back(button);
         m_list.view().addWidget(row);
+    }
+    updateMissionTables();
+}
+
+void MissionPage::updateMissionTables()
+{
+    for (ui::Widget* row : m_rows) {
+        const Mission& mission = *m_missions[row->tag()];
+        ui::Widget* name = row->find("LBL_MISSION_NAME");
+        name->setText(mission.name.utf8());
+        if (mission.state != MissionState::Completed)
+            name->setColor(kOpenMissionColor);
     }
     updateMissionItemWithNewTips();
 }

@@ -24,6 +24,8 @@ private:
 
     void checkMissionList();
     void initMissionTables();
+    void updateMissionTables();
+    void updateMissionButtonList();
     void updateMissionItemWithNewTips();
     /// Marks the row and shows its mission, which cannot change while the menu is open.
     void select(int index);

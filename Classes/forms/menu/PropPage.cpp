@@ -29,12 +29,6 @@ void addCoolDownDial(ui::Widget& cell, const GoodsBase& goods)
     cell.addNode(dial, kDialZ, kDialTag);
 }
 
-void refuseWithMessage(const GbkText& message)
-{
-    playEffect(Sound::Refusal);
-    frmAttribeMain::tell(message);
-}
-
 } // namespace
 
 PropPage::PropPage(frmAttribeMain& menu)
@@ -60,8 +54,7 @@ void PropPage::initForm(bool fresh)
     }
     m_inUse = nullptr;
     m_grid.slider().setVisible(false);
-    checkGoodsList();
-    m_grid.build(m_goods.size(), kColumns, [this](int index) { BtnPropItems_Click(index); });
+    initPropTables();
     m_grid.rewind();
     updatePropTables();
     updatePropButtonList();
@@ -118,6 +111,12 @@ void PropPage::checkGoodsList()
 {
     m_goods = hero().ownedGoods;
     std::erase_if(m_goods, [this](const GoodsBase* goods) { return goods->sellKind != m_list; });
+}
+
+void PropPage::initPropTables()
+{
+    checkGoodsList();
+    m_grid.build(m_goods.size(), kColumns, [this](int index) { BtnPropItems_Click(index); });
 }
 
 void PropPage::updatePropTables()
@@ -179,7 +178,7 @@ void PropPage::BtnPropItems_Click(int index)
     if (!goods)
         return;
     dismissDialogs();
-    m_grid.select(index);
+    m_grid.updateItemsEffect(index);
     showDialog(Layout::Dialog2, m_grid.selectedCell()->worldPosition());
     goods->newTips = false;
     updatePropItemWithNewTips();

@@ -21,6 +21,7 @@ public:
 
 private:
     void checkGoodsList();
+    void initPropTables();
     void updatePropTables();
     void updatePropItemWithNewTips();
     void updatePropButtonList();

@@ -16,6 +16,12 @@
 namespace game {
 namespace {
 
+using KindNames = std::array<std::string_view, kSacrificeKindCount>;
+constexpr KindNames strBTNSacrificeControl{"BTN_SACRIFICE_ITEM0", "BTN_SACRIFICE_ITEM1", "BTN_SACRIFICE_ITEM2",
+                                           "BTN_SACRIFICE_ITEM3"};
+constexpr KindNames strATLSacrificeControl{"ATL_SACRIFICE_ITEM0", "ATL_SACRIFICE_ITEM1", "ATL_SACRIFICE_ITEM2",
+                                           "ATL_SACRIFICE_ITEM3"};
+
 constexpr int kShowcaseCells = 6;
 constexpr int kShowcaseOfferRows = 3;
 
@@ -49,9 +55,9 @@ FormArgument grant(ZHero& hero, const Prize& prize)
 SacrificePage::SacrificePage(frmAttribeMain& menu) : MenuPage(menu, Layout::MenuSacrifice)
 {
     for (int kind = 0; kind < kSacrificeKindCount; ++kind) {
-        m_kindButtons.push_back(menu.onClick(fmt::format("BTN_SACRIFICE_ITEM{}", kind),
-                                             [this, kind] { BTN_SACRIFICE_CONTROL_Click(kind); }));
-        m_tokenCounts.push_back(find(fmt::format("ATL_SACRIFICE_ITEM{}", kind)));
+        m_kindButtons.push_back(
+            menu.onClick(strBTNSacrificeControl[kind], [this, kind] { BTN_SACRIFICE_CONTROL_Click(kind); }));
+        m_tokenCounts.push_back(find(strATLSacrificeControl[kind]));
     }
     ui::Widget* showcase = find("PNL_SHOWCASE");
     for (int index = 0; index < kShowcaseCells; ++index) {
@@ -147,7 +153,7 @@ void SacrificePage::BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw 
         reportSteps({GuideStep::SacrificeDraw, kSecondDrawStep});
         GoodsBase& tokens = *hero().sacrificeGoods[m_kind];
         if (tokens.getCount() < tokensFor(draw))
-            return frmPromptTips::mInstance->showText("物品数量不足");
+            return overlay().showText("物品数量不足");
         hero().removeAGoods(tokens, tokensFor(draw));
     }
     exhibitionSacrifice(draw);

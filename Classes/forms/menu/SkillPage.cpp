@@ -19,18 +19,6 @@ constexpr int kListMargin = 5;
 constexpr int kResetDiamonds = 50;
 constexpr int kStageCodeBase = 10;
 
-frmPromptTips& overlay()
-{
-    return *frmPromptTips::mInstance;
-}
-
-bool refusedInTutorial()
-{
-    if (world().tutorialMode)
-        overlay().showText("功能暂未开启");
-    return world().tutorialMode;
-}
-
 void dropPreview(Skill& skill)
 {
     skill.setPrepareLevel(0);
@@ -209,6 +197,13 @@ void SkillPage::BtnSkillItems_Click(int row)
     playEffect(Sound::Click);
 }
 
+bool SkillPage::refusedInTutorial()
+{
+    if (world().tutorialMode)
+        overlay().showText("功能暂未开启");
+    return world().tutorialMode;
+}
+
 void SkillPage::BtnSkillPointAdd_Click(int row, ui::TouchPhase phase)
 {
     if (phase == ui::TouchPhase::Began)
@@ -222,11 +217,8 @@ void SkillPage::BtnSkillPointAdd_Click(int row, ui::TouchPhase phase)
     world().keyCondition->hitKeyConditionsEnd(GuideStep::RaiseSkill);
 
     Skill& skill = *skillAt(row);
-    if (!skill.open) {
-        playEffect(Sound::Refusal);
-        frmAttribeMain::tell("技能未开启"_gbk);
-        return;
-    }
+    if (!skill.open)
+        return refuseWithMessage("技能未开启"_gbk);
     if (skill.isMaxLevel())
         return frmAttribeMain::refuse("技能等级已达上限"_gbk);
     if (m_freePoints < skill.getUPNeedPoint())

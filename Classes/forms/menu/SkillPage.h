@@ -33,6 +33,7 @@ private:
     void updateSkillTables();
     void updateSkillItemWithNewTips();
     void select(int row);
+    static bool refusedInTutorial();
 
     void ButtonSkillControls_Click(SkillTable table);
     void BtnSkillItems_Click(int row);

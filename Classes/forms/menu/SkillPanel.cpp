@@ -62,8 +62,8 @@ Items initiativeItems(const Skill& skill)
         items.push_back({"技能伤害:", std::to_string(damage)});
     items.push_back({"消耗MP:", std::to_string(skill.getNeedMP())});
     items.push_back(secondsItem("冷却时间:", skill.getCoolDown()));
-    items.push_back(
-        {fmt::format("{}/{}", strSkillAtttackAttribe[skill.element], strSkillAttackType[skill.attackType]), ""});
+    const std::string_view attackType = strSkillAttackType[skill.attackType != 0];
+    items.push_back({fmt::format("{}/{}", strSkillAtttackAttribe[skill.element], attackType), ""});
     return items;
 }
 

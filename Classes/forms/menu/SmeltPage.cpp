@@ -19,7 +19,6 @@ namespace {
 constexpr int kColumnsX[] = {0, 80, 160};
 /// No scenario has this step at present.
 constexpr GuideStep kDiamondStep{16};
-constexpr int kEmptyRank = 100;
 constexpr int kLevelsForDiamonds = 4;
 /// A failure takes no level up to this one.
 constexpr int kSafeLevel = 10;
@@ -82,7 +81,7 @@ void SmeltPage::jumpToSmeltEquip(Weapon* weapon)
 void SmeltPage::initForm(bool)
 {
     m_grid.slider().setVisible(false);
-    m_grid.build(hero().smeltList.size(), kColumnsX, [this](int index) { BtnSmeltItems_Click(index); });
+    initSmeltTables();
     m_grid.rewind();
     putIntoSlot(nullptr);
     hero().ResetFightingValue(*m_fightingValue);
@@ -135,11 +134,15 @@ void SmeltPage::dismissDialogs()
 
 // ---- The grid and the slot
 
+void SmeltPage::initSmeltTables()
+{
+    m_grid.build(hero().smeltList.size(), kColumnsX, [this](int index) { BtnSmeltItems_Click(index); });
+}
+
 void SmeltPage::updateSmeltTables()
 {
-    const ZHero::Weapons& list = hero().smeltList;
     for (ui::Widget* cell : m_grid.cells()) {
-        const Weapon* weapon = cell->tag() < std::ssize(list) ? list[cell->tag()].get() : nullptr;
+        const Weapon* weapon = rowAt(hero().smeltList, cell->tag());
         CellGrid::showWeapon(*cell, weapon);
         const bool inSlot = weapon && weapon == m_weapon.get();
         ui::Widget* veil = cell->find("IMG_ITEMS_LENS");
@@ -151,19 +154,11 @@ void SmeltPage::updateSmeltTables()
 
 void SmeltPage::updateSmeltStrengthen()
 {
-    m_slot->removeAllNodes();
-    m_slot->setPicture(world().getIcon(IconKind::Rank, m_weapon ? m_weapon->color : kEmptyRank));
-    const bool stillIcon = m_weapon && m_weapon->animatedIcon == 0;
-    m_slotIcon->setVisible(stillIcon);
-    m_slotIcon->setEnabled(stillIcon);
-    if (!m_weapon)
-        return frmAttribeMain::stopAnimation(Layout::MenuSmelt, kSlotAnimation);
-
-    if (stillIcon)
-        m_slotIcon->setPicture(world().getIcon(IconKind::Equipment, m_weapon->iconId));
+    CellGrid::showWeaponSlot(*m_slot, *m_slotIcon, m_weapon);
+    if (m_weapon)
+        menu().playAnimation(Layout::MenuSmelt, kSlotAnimation);
     else
-        frmBase::addDynamicEquipICON(m_weapon->animatedIcon - 1, *m_slot);
-    menu().playAnimation(Layout::MenuSmelt, kSlotAnimation);
+        frmAttribeMain::stopAnimation(Layout::MenuSmelt, kSlotAnimation);
 }
 
 void SmeltPage::putIntoSlot(Weapon* weapon)
@@ -184,7 +179,7 @@ void SmeltPage::BtnSmeltItems_Click(int index)
     dismissDialogs();
     if (index >= std::ssize(hero().smeltList))
         return;
-    m_grid.select(index);
+    m_grid.updateItemsEffect(index);
     showDialog(Layout::Dialog4, m_grid.selectedCell()->worldPosition());
     menu().EnterEquipDisplayWithAction(frmAttribeMain::kDetailLeft, hero().smeltList[index]);
     playEffect(Sound::Click);
@@ -229,12 +224,9 @@ void SmeltPage::BTN_SMELT_COMMON_Click(Payment payment)
 {
     if (!m_weapon || m_dimmer)
         return;
-    if (isAtLimit(*m_weapon)) {
-        playEffect(Sound::Refusal);
-        frmAttribeMain::tell("武器强化已达上限，无需要继续强化"_gbk);
-        return;
-    }
-    frmPromptTips::mInstance->checkFightingValueBegin();
+    if (isAtLimit(*m_weapon))
+        return refuseWithMessage("武器强化已达上限，无需要继续强化"_gbk);
+    overlay().checkFightingValueBegin();
     playEffect(Sound::Click);
     m_payment = payment;
     const bool gold = payment == Payment::Gold;
@@ -245,7 +237,7 @@ void SmeltPage::BTN_SMELT_COMMON_Click(Payment payment)
 
     const int cost = price(payment);
     if (gold ? hero().isMoneyEnough(cost) : hero().isDiamondEnough(cost)) {
-        menu().ask(GbkText::fromUtf8(fmt::format("是否花费{}{}进行强化", cost, gold ? "金币" : "钻石")),
+        menu().ask(gold ? formatGbk("是否花费{}金币进行强化", cost) : formatGbk("是否花费{}钻石进行强化", cost),
                    [this](FormResult answer) { EQUIPMENT_SMELT_CallBack(answer); });
     }
 }
@@ -295,13 +287,18 @@ void SmeltPage::passAttempt()
     strike->setPosition(kScreenCentre);
     strike->setMovementListener(
         menu().lifetime().guard([this](Armature& armature, platform::MovementEvent event, const std::string&) {
-            if (event == platform::MovementEvent::Start)
-                return;
-            armature.removeFromParent();
-            WeaponSmeltResult();
+            WeaponSmeltAnimationEvent(armature, event);
         }));
     m_dimmer->setOpacity(kSuccessShade);
     m_dimmer->addNode(strike);
+}
+
+void SmeltPage::WeaponSmeltAnimationEvent(Armature& armature, platform::MovementEvent event)
+{
+    if (event == platform::MovementEvent::Start)
+        return;
+    armature.removeFromParent();
+    WeaponSmeltResult();
 }
 
 void SmeltPage::WeaponSmeltResult()
@@ -317,7 +314,7 @@ void SmeltPage::WeaponSmeltResult()
     m_resultShown = true;
     if (!shownForm(FormId::WeaponDetail))
         endAttempt();
-    frmPromptTips::mInstance->checkFightingValueEnd();
+    overlay().checkFightingValueEnd();
     world().keyCondition->hitKeyConditionsEnd(kDiamondStep);
     menu().saveInUI();
 }

@@ -2,6 +2,7 @@
 
 #include "forms/menu/MenuList.h"
 #include "forms/menu/MenuPage.h"
+#include "platform/armature/Armature.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
 private:
     enum class Payment { Gold, Diamonds };
 
+    void initSmeltTables();
     void updateSmeltTables();
     void updateSmeltStrengthen();
     /// None empties the slot.
@@ -45,6 +47,7 @@ private:
     void SmeltActionFinished();
     void failAttempt();
     void passAttempt();
+    void WeaponSmeltAnimationEvent(Armature& armature, platform::MovementEvent event);
     void WeaponSmeltResult();
     void WeaponSmeltMax();
     /// Lifts the dimmer, but only once the result is on the screen.

@@ -30,13 +30,6 @@ constexpr int kFirstColumnX = 2;
 constexpr int kColumnGap = 10;
 constexpr int kColumnCount = 2;
 
-std::string digitsOf(EquipAttribute attribute, int value)
-{
-    const bool isPercentage = isWithin(attribute, EquipAttribute::CritRate, EquipAttribute::BlockRate) ||
-                              attribute >= EquipAttribute::AttackDefenceBonus;
-    return isPercentage ? percentDigits(value) : std::to_string(value);
-}
-
 } // namespace
 
 frmDisplayWeaponAttribe::frmDisplayWeaponAttribe() : frmBase(FormId::WeaponDetail, LayerClass::Dialog) {}
@@ -46,7 +39,7 @@ bool frmDisplayWeaponAttribe::init()
     m_root = takeLayout(Layout::WeaponDetail);
     m_root->setVisible(false);
     m_list = find("PNL_EQUIP_DEPUTY");
-    onClick("BTN_BACK", [this] { report(FormResult::No); });
+    onClick("BTN_BACK", &frmDisplayWeaponAttribe::BTN_CLOSEDMYSELF_Click);
     return true;
 }
 
@@ -113,6 +106,11 @@ void frmDisplayWeaponAttribe::updateEquipDisplayAttibeDialog(const Weapon& weapo
 
     m_list->removeAllWidgets();
     fitList(updateEquipDisplayDeputyAttribe(weapon, updateEquipDisplayMainAttribe(weapon, 0)));
+    updateEquipDisplayDescribe(weapon);
+}
+
+void frmDisplayWeaponAttribe::updateEquipDisplayDescribe(const Weapon& weapon)
+{
     setText(find("LBL_EQUIP_DESCRIBE"), weapon.description);
 }
 
@@ -132,7 +130,7 @@ void frmDisplayWeaponAttribe::showFitness(const Weapon& weapon)
     const ZHero* hero = world().hero;
     const bool foreign = hero && weapon.getWeaponType() == kMainWeaponSlot && weapon.type != hero->ownWeaponKind;
     ui::Widget* kind = find("LBL_WEAPON_TYPE");
-    kind->setText(strWeaponType[weapon.type]);
+    kind->setText(weapon.getWeaponType() >= 0 ? strWeaponType[weapon.type] : "");
     kind->setColor(foreign ? kRed : kWhite);
 
     ui::Widget* score = find("ATL_ITEM_VLAUE");

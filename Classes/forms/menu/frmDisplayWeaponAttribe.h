@@ -18,9 +18,11 @@ private:
     void onEnter() override;
     void EnterEquipDisplayWithAction(Point origin, const Weapon& weapon);
     void EquipDisplayActionFinished(int rank, int stars);
+    void BTN_CLOSEDMYSELF_Click() { report(FormResult::No); }
     void report(FormResult result);
 
     void updateEquipDisplayAttibeDialog(const Weapon& weapon);
+    void updateEquipDisplayDescribe(const Weapon& weapon);
     void showGrade(const Weapon& weapon);
     void showFitness(const Weapon& weapon);
     void showStars(const Weapon& weapon);

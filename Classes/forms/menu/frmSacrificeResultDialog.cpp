@@ -13,8 +13,7 @@ namespace game {
 namespace {
 
 constexpr Point kDetailOrigin{520, 40};
-/// At full size the details would run off the screen.
-constexpr float kDetailScale = 0.85f;
+constexpr float kDetailScale = 1;
 constexpr Color kGoodsNameColor{255, 255, 255};
 
 struct Glory {
@@ -35,8 +34,8 @@ frmSacrificeResultDialog::~frmSacrificeResultDialog() = default;
 bool frmSacrificeResultDialog::init()
 {
     takeLayout(Layout::SacrificeResult);
-    onClick("BTN_BACK", [this] { leave(kBack); });
-    onClick("BTN_REPEAT", [this] { leave(kRepeat); });
+    onClick("BTN_BACK", &frmSacrificeResultDialog::BTN_BACK_Click);
+    onClick("BTN_REPEAT", &frmSacrificeResultDialog::BTN_REPEAT_Click);
     onClick("BTN_DISPLAY_GOODS", &frmSacrificeResultDialog::BTN_GOODSDISPLAY_Click);
     onClick("BTN_BACK_CONTINUE", [this] { DismissWeaponDisplayAttribe(); });
     return true;

@@ -26,6 +26,8 @@ private:
     void setUsable(bool usable);
     void EnterFormActionFinished() { setUsable(true); }
     void BTN_GOODSDISPLAY_Click();
+    void BTN_BACK_Click() { leave(kBack); }
+    void BTN_REPEAT_Click() { leave(kRepeat); }
     void leave(FormResult result);
 
     RefPtr<Weapon> m_weapon; ///< None when the prize is goods.

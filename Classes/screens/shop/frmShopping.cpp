@@ -208,7 +208,7 @@ void frmShopping::BtnShopItems_Click(int index)
         displayGoods(*entry.goods);
     else
         displayWeapon(entry.weapon);
-    m_grid->select(index);
+    m_grid->updateItemsEffect(index);
     updateGoodsCount();
 }
 
@@ -226,13 +226,13 @@ void frmShopping::displayGoods(const GoodsBase& goods)
 
 void frmShopping::displayWeapon(Weapon* weapon)
 {
-    openWeaponDetail(weapon, kDetailOrigin, kDetailScale);
+    EnterEquipDisplayWithAction(weapon, kDetailOrigin, kDetailScale);
 }
 
 void frmShopping::BTN_GOODS_WP_Click()
 {
     if (const RewardItem entry = selected(); entry.weapon) {
-        openWeaponDetail(entry.weapon, kLargeDetailOrigin, kLargeDetailScale);
+        EnterEquipDisplayWithAction(entry.weapon, kLargeDetailOrigin, kLargeDetailScale);
         find("BTN_GOODS_TOP")->setEnabled(true);
     }
 }
@@ -243,25 +243,11 @@ void frmShopping::BTN_GOODS_TOP_Click()
     find("BTN_GOODS_TOP")->setEnabled(false);
 }
 
-void frmShopping::openWeaponDetail(Weapon* weapon, Point origin, float scale)
+void frmShopping::EquipDisplayAttribeFinished(FormResult result)
 {
-    DismissWeaponDisplayAttribe();
-    world().handOver.weaponDetailOrigin = origin;
-    m_detail = showForm(FormId::WeaponDetail, weapon);
-    if (!m_detail)
-        return;
-    m_detail->setScale(scale);
-    // `No` is its close button.
-    m_detail->addListenerCallBack(lifetime().guard([this](FormResult result) {
-        if (result == FormResult::No)
-            dropSelection();
-    }));
-}
-
-void frmShopping::DismissWeaponDisplayAttribe()
-{
-    if (const RefPtr<frmBase> detail = std::exchange(m_detail, nullptr))
-        closeForm(detail.get());
+    // `No` is the close button of the details.
+    if (result == FormResult::No)
+        dropSelection();
 }
 
 void frmShopping::DismissAllShopItemsDialog()

@@ -48,8 +48,7 @@ private:
     void BTN_GOODS_TOP_Click();
     void displayGoods(const GoodsBase& goods);
     void displayWeapon(Weapon* weapon);
-    void openWeaponDetail(Weapon* weapon, Point origin, float scale);
-    void DismissWeaponDisplayAttribe();
+    void EquipDisplayAttribeFinished(FormResult result) override;
     void DismissAllShopItemsDialog();
     void dropSelection();
     /// Empty without a selection.
@@ -84,7 +83,6 @@ private:
     RefPtr<Merchant> m_merchant;
     std::optional<CellGrid> m_grid;
     RewardList m_entries;
-    RefPtr<frmBase> m_detail;
     Tab m_tab = Tab::Buy;
     int m_quantity = 1;
     bool m_hasStepped = false; ///< Since the finger went down on a quantity button.

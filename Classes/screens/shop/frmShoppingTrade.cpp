@@ -18,14 +18,14 @@ namespace game {
 namespace {
 
 struct CurrencyWords {
-    std::string_view name;
+    fmt::format_string<int> question;
     std::string_view shortage;
 };
 /// By `Currency`.
-constexpr CurrencyWords kCurrencyWords[] = {{"功勋", "功勋值不足，无法购买"},
-                                            {"金币", "金币不足，无法购买"},
-                                            {"钻石", "钻石不足，无法购买"},
-                                            {"断罪徽章", "断罪徽章不足，无法购买"}};
+const CurrencyWords kCurrencyWords[] = {{"需要花费{}功勋，是否购买?", "功勋值不足，无法购买"},
+                                        {"需要花费{}金币，是否购买?", "金币不足，无法购买"},
+                                        {"需要花费{}钻石，是否购买?", "钻石不足，无法购买"},
+                                        {"需要花费{}断罪徽章，是否购买?", "断罪徽章不足，无法购买"}};
 constexpr std::array<std::string_view, kSellableColorCount> kColorNames{"白色物品", "绿色物品", "蓝色物品", "橙色物品",
                                                                         "红色物品", "紫色物品", "粉色物品"};
 
@@ -170,7 +170,7 @@ void frmShopping::offerPurchase()
         return;
     const CurrencyWords& words = kCurrencyWords[toInt(currency)];
     if (canAfford())
-        ask(formatGbk("需要花费{}{}，是否购买?", total(), words.name), &frmShopping::BUY_CallBack);
+        ask(formatGbk(words.question, total()), &frmShopping::BUY_CallBack);
     else
         tell(GbkText::fromUtf8(words.shortage));
 }

@@ -21,8 +21,6 @@ constexpr std::array kBonusColumns{10, 150};
 constexpr int kBonusRowHeight = 25;
 constexpr int kFirstBonusDrop = 35;
 constexpr std::string_view kPromotion = "Animation1";
-/// The indices of the bonuses that are rates.
-constexpr std::array kPercentBonuses{8, 9, 10, 14, 15, 16};
 
 ZHero& hero()
 {
@@ -42,12 +40,6 @@ void showPictures(ui::Widget& holder, const MilitaryTitle& title)
 {
     holder.find("IMG_TITLE_NAME")->setPicture(fmt::format("icon/titleName/{}.png", title.namePicture));
     holder.find("IMG_TITLE_ICON")->setPicture(fmt::format("icon/titleICON/{}.png", title.icon));
-}
-
-// In a strip of digits "<" is the plus sign.
-std::string bonusDigits(int index, int bonus)
-{
-    return "<" + (std::ranges::count(kPercentBonuses, index) ? percentDigits(bonus) : std::to_string(bonus));
 }
 
 } // namespace
@@ -172,7 +164,8 @@ void frmMilitaryTitle::showBonuses()
         ui::Widget* item = addCopy(*find("PNL_ATT_STENCIL"), *m_bonuses, place);
         item->setName("");
         item->find("LBL_DEPUTY_NAME")->setText(strWeaponDeputyAttribe[i]);
-        item->find("ATL_DEPUTY_VALUE")->setText(bonusDigits(i, bonuses[i]));
+        // In a strip of digits "<" is the plus sign.
+        item->find("ATL_DEPUTY_VALUE")->setText("<" + digitsOf(EquipAttribute{i}, bonuses[i]));
     }
 }
 
