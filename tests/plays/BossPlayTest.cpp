@@ -51,12 +51,12 @@ protected:
 
     void slayHelpers()
     {
-            for (ZObject* summon : std::vector(m_boss->summons)) {
-                if (summon->isEnemy() && summon->isAlive()) {
-                    ++m_helpers;
-                    summon->changeHP(-summon->getMAXHP());
-                }
+        for (ZObject* summon : std::vector(m_boss->summons)) {
+            if (summon->isEnemy() && summon->isAlive()) {
+                ++m_helpers;
+                summon->changeHP(-summon->getMAXHP());
             }
+        }
     }
 
     /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds.

@@ -32,12 +32,15 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
 
     std::set<int> steps;
     std::set<int> levels;
-    ASSERT_TRUE(AutoPlayer(driver()).playUntil([&] {
-        if (world().keyCondition->active)
-            steps.insert(toInt(world().keyCondition->currentStep));
-        levels.insert(world().curSceneID);
-        return shownForm(FormId::TeachingReward) != nullptr;
-    }, 150 * kTicksPerSecond)) << driver().state();
+    ASSERT_TRUE(AutoPlayer(driver()).playUntil(
+        [&] {
+            if (world().keyCondition->active)
+                steps.insert(toInt(world().keyCondition->currentStep));
+            levels.insert(world().curSceneID);
+            return shownForm(FormId::TeachingReward) != nullptr;
+        },
+        150 * kTicksPerSecond))
+        << driver().state();
     EXPECT_THAT(steps, testing::ElementsAre(0, 1, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31));
     EXPECT_THAT(levels, testing::ElementsAre(kTutorialLevel, kSecondTutorialLevel, kWideHitTutorialLevel));
 

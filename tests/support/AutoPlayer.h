@@ -103,7 +103,8 @@ private:
         const KeyCondition* guide = world().keyCondition;
         const bool guided = guide && guide->active && guide->currentStep != GuideStep::Joystick;
         const bool nextFloorAsked = isTower(world().curDuplicateMode) && shownForm(FormId::Question);
-        if (!guided && !nextFloorAsked && world().curState == GameState::Run && !shownForm(FormId::LevelResults) && !shownForm(FormId::ChapterReward))
+        if (!guided && !nextFloorAsked && world().curState == GameState::Run && !shownForm(FormId::LevelResults) &&
+            !shownForm(FormId::ChapterReward))
             return false;
         letGo();
         if (!mayTap())

@@ -25,7 +25,6 @@ constexpr int kFewestDrawsToGuarantee = 10;
 constexpr int kMostDrawsToGuarantee = 14;
 constexpr int kFightingValueSteps = 30;
 
-
 /// A mark follows its condition only in the asked direction: true can only set it, and false only clear it.
 void updateMark(bool& mark, bool condition, bool asked)
 {

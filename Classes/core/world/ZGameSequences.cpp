@@ -1,8 +1,8 @@
 #include "core/world/ZGame.h"
 
-#include "core/world/TowerFloors.h"
 #include "actors/hero/ZHero.h"
 #include "core/input/KeyCondition.h"
+#include "core/world/TowerFloors.h"
 #include "forms/overlay/frmPromptTips.h"
 
 namespace game {

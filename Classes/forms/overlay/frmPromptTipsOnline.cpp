@@ -1,6 +1,5 @@
 #include "forms/overlay/frmPromptTips.h"
 
-#include "core/world/TowerFloors.h"
 #include "actors/hero/ZHero.h"
 #include "core/ZTools.h"
 #include "core/bridge/SMSInfo.h"
@@ -8,6 +7,7 @@
 #include "core/ids/GuideScenario.h"
 #include "core/ids/RecordName.h"
 #include "core/save/GameRecord.h"
+#include "core/world/TowerFloors.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "online/NetManager.h"

@@ -1,11 +1,11 @@
 #include "screens/dungeons/DungeonForm.h"
 
+#include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/items/WeaponTables.h"
+#include "core/tables/RewardRecords.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
-#include "core/audio/MusicInfo.h"
-#include "core/tables/RewardRecords.h"
 
 #include <algorithm>
 

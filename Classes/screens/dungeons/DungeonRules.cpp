@@ -1,13 +1,13 @@
 #include "screens/dungeons/DungeonRules.h"
 
-#include "core/items/GoodsBase.h"
-#include "core/items/Weapon.h"
-#include "core/tables/Prize.h"
 #include "actors/hero/ZHero.h"
 #include "core/DailyRule.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
+#include "core/items/GoodsBase.h"
+#include "core/items/Weapon.h"
 #include "core/save/GameRecord.h"
+#include "core/tables/Prize.h"
 #include "core/world/RewardState.h"
 #include "core/world/ZGame.h"
 

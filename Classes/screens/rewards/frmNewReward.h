@@ -10,7 +10,8 @@ namespace game {
 struct ChouJiangGroup;
 struct ChouJiangSetting;
 
-/// The welfare centre of the title screen: the lottery, the chapter awards, the daily wage and the second sign-in track.
+/// The welfare centre of the title screen: the lottery, the chapter awards, the daily wage and the second sign-in
+/// track.
 class frmNewReward : public RewardForm {
 public:
     frmNewReward() : RewardForm(FormId::Welfare) {}

@@ -1,11 +1,11 @@
 #include "screens/towers/frmSelectTower.h"
 
-#include "core/items/GoodsBase.h"
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
+#include "core/items/GoodsBase.h"
 #include "core/items/MerchantSystem.h"
 #include "core/items/Weapon.h"
 #include "core/save/GameRecord.h"

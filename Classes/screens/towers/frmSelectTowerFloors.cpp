@@ -1,11 +1,10 @@
 // The list of floors, and the details of the chosen one.
 #include "screens/towers/frmSelectTower.h"
 
-#include "screens/towers/TowerRules.h"
-#include "core/items/GoodsBase.h"
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/items/GoodsBase.h"
 #include "core/items/WeaponSystem.h"
 #include "core/tables/ProgressRecords.h"
 #include "core/text/FontManager.h"
@@ -13,6 +12,7 @@
 #include "core/world/ZGame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/towers/TowerRules.h"
 
 #include <algorithm>
 

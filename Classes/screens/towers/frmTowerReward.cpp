@@ -1,9 +1,9 @@
 #include "screens/towers/frmTowerReward.h"
 
-#include "core/items/GoodsBase.h"
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/ids/RecordName.h"
+#include "core/items/GoodsBase.h"
 #include "core/items/Weapon.h"
 #include "core/save/GameRecord.h"
 #include "core/tables/ProgressRecords.h"
