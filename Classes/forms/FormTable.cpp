@@ -63,7 +63,7 @@ struct FormClass {
     frmBase* (*create)();
 };
 
-// PENDING: the forms whose classes are not built yet. Their ids open nothing.
+// Every form id and the class that shows it.
 constexpr FormClass kFormClasses[] = {
     {FormId::MainMenu, frmBase::create<frmMainMenu>},
     {FormId::SelectHero, frmBase::create<frmSelectHero>},

@@ -188,7 +188,7 @@ TEST_F(LevelTest, TheTemplatesCompile)
     const std::string fight = "arenas: {first: {from: 400, monsters: [goblin]}}\n";
     source("levels/case_story.yaml", kGround + fight + "like: _story.yaml\nwith: {dungeon: story_1_1, next: 2}\n" +
                                          "scripts: {prologue: {do: [wait: 1]}, epilogue: {do: [wait: 1]}}");
-    source("levels/case_floor.yaml", kGround + fight + "like: _tower_floor.yaml\nwith: {next: case_story}");
+    source("levels/case_floor.yaml", kGround + fight + "like: _tower_floor.yaml\nwith: {next: case_story, sign: 101}");
     source("levels/case_duel.yaml", std::string(kGround) + "like: _duel.yaml");
     EXPECT_THAT(compile().errors, IsEmpty());
 }

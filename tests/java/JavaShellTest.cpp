@@ -12,6 +12,8 @@ using testing::Not;
 
 constexpr int kTicksToMenuButtons = 400;
 constexpr int kTicksToOpenDialog = 40;
+/// A new player finds the welfare centre open over the menu.
+constexpr std::string_view kCloseWelfare = "BTN_EXIT";
 
 struct Outcome {
     std::string printed;
@@ -73,12 +75,13 @@ std::string bootAndTap(std::initializer_list<std::string_view> widgets)
 
 TEST(JavaShell, HearsTheMusicQueryAndTheExitCode)
 {
-    EXPECT_EQ(runShell(bootAndTap({"BTN_EXIT_GAME", "BTN_YES"})).printed, "music?\nexit 1001\nended\n");
+    EXPECT_EQ(runShell(bootAndTap({kCloseWelfare, "BTN_EXIT_GAME", "BTN_YES"})).printed, "music?\nexit 1001\nended\n");
 }
 
 TEST(JavaShell, GetsAnEventWithChineseTextAndItsMap)
 {
-    EXPECT_THAT(runShell(bootAndTap({"BTN_MIAN_CONTINUE"})).printed, HasSubstr("event 开始游戏 {开始游戏=开始游戏}\n"));
+    EXPECT_THAT(runShell(bootAndTap({kCloseWelfare, "BTN_MIAN_CONTINUE"})).printed,
+                HasSubstr("event 开始游戏 {开始游戏=开始游戏}\n"));
 }
 
 TEST(JavaShell, KeepsTheScreenOverANewSurfaceAndThroughAPause)
@@ -99,7 +102,8 @@ TEST(JavaShell, DrawsTextsIntoTexturesAndCountsTheirBytes)
 
 TEST(JavaShell, AMissingOrThrowingMethodIsLoggedAndSkipped)
 {
-    const Outcome outcome = runShell(bootAndTap({"BTN_MIAN_CONTINUE"}), LIBRARY_DIR, INCOMPLETE_CLASS_PATH);
+    const Outcome outcome =
+        runShell(bootAndTap({kCloseWelfare, "BTN_MIAN_CONTINUE"}), LIBRARY_DIR, INCOMPLETE_CLASS_PATH);
     EXPECT_THAT(outcome.logged, HasSubstr("the app has no method isMusicEnabled\nzorad: get method error"));
     EXPECT_THAT(outcome.logged, HasSubstr("the app's method addAEvent threw"));
     EXPECT_EQ(outcome.printed, "");
