@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -90,6 +91,12 @@ TEST_F(Buffs, EachDoesItsWorkAndLeavesTheHolderAsItWas)
 {
     for (const int unmade : {0, 34, 52})
         EXPECT_EQ(BuffSystem::produceBuff(BuffId{unmade}, 1), nullptr);
+    // The table holds each buff that the factory makes, once.
+    std::set<int> listed;
+    for (const Expected& expected : kCatalogue)
+        EXPECT_TRUE(listed.insert(expected.id).second) << expected.id;
+    for (int id = 1; id < kBuffIdCount; ++id)
+        EXPECT_EQ(listed.contains(id), BuffSystem::produceBuff(BuffId{id}, 1) != nullptr) << id;
     ZObject& holder = addActor();
     const Attributes before = holder.attributes;
     for (const Expected& expected : kCatalogue) {

@@ -117,6 +117,14 @@ TEST_F(HeroTest, AChainSkipsClosedSkillsAndFallsBackToItsStart)
     EXPECT_EQ(group.currentSlot, 3);
     tick();
     EXPECT_EQ(group.currentSlot, 1);
+
+    // A hero with fewer skills than keys leaves the rest empty.
+    hero().activeSkills.resize(2);
+    for (Skill* skill : hero().activeSkills)
+        skill->checkOpen(1000);
+    hero().skillKeys.fill(kNoSkill);
+    tick();
+    EXPECT_EQ(hero().skillKeys, (decltype(hero().skillKeys){0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(HeroTest, EquipmentIsOrderedWornAndTakenOffWhenAScriptRemovesIt)
