@@ -116,11 +116,16 @@ void ZObject::updateBornPropertyBYLevel(int atLevel)
 
     for (int curve = 0; curve < kCurveCount; ++curve) {
         const int value = getPropertyBYLevel(curve, atLevel);
-        bornProperties[curve] =
-            mirror ? value : saturated(static_cast<float>(value) * (static_cast<float>(ranks[rank][curve]) / 100));
+        if (mirror) {
+            bornProperties[curve] = value;
+            continue;
+        }
+        const auto percent = static_cast<float>(ranks[rank][curve]);
+        // The money takes its share as a fraction first. The two orders part at a truncation: 90 x 1.3 gives 116.
+        if (curve == kMoneyCurve)
+            moneyDropped = saturated(static_cast<float>(value) * (percent / 100));
+        bornProperties[curve] = saturated(static_cast<float>(value) * percent / 100);
     }
-    if (!mirror)
-        moneyDropped = bornProperties[kMoneyCurve];
     bornProperties[Attribute::HP] = bornProperties[Attribute::MaxHP];
 }
 

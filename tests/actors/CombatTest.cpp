@@ -3,6 +3,7 @@
 #include "actors/buffs/BuffSystem.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/data/GameData.h"
+#include "core/data/GlobalData.h"
 #include "core/items/GoodsBase.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
@@ -72,6 +73,25 @@ TEST(RoleCurves, AddUpTheirFinishedStretches)
     for (const auto& [level, value] : {std::pair{1, 102}, {10, 125}, {13, 134}, {99, 225}})
         EXPECT_EQ(actor->getPropertyBYLevel(0, level), value) << level;
     EXPECT_EQ(actor->getPropertyBYLevel(1, 5), 0);
+}
+
+TEST_F(CombatTest, ARankScalesItsCurvesWholeAndItsMoneyByAFraction)
+{
+    // In single precision 90 x 130 / 100 is 117, but 90 x 1.3 falls just short of it.
+    const GameRole role{.curves = std::vector(17, std::vector{GameRole::KeyPoint{.endLevel = 200, .d = 90}})};
+    std::vector<GlobalData::MonsterRank>& ranks = world().data->monsterRanks;
+    const std::vector<GlobalData::MonsterRank> shipped = ranks;
+    ranks.emplace_back().fill(130);
+    ZObject& monster = spawn();
+    monster.role = &role;
+    monster.rank = static_cast<int>(ranks.size()) - 1;
+    monster.updateBornPropertyBYLevel(1);
+    ranks = shipped;
+
+    EXPECT_EQ(monster.moneyDropped, 116);
+    for (int curve = 1; curve < 17; ++curve)
+        EXPECT_EQ(monster.bornProperties[curve], 117) << curve;
+    EXPECT_EQ(monster.bornProperties[HP], 117);
 }
 
 TEST(Currencies, StayWithinTheirCaps)
