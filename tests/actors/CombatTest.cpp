@@ -27,6 +27,11 @@ protected:
     /// The field counts as a dungeon from now on.
     static DuplicateInfos& enterDungeon() { return *(world().enteredDuplicate = makeRef<DuplicateInfos>()); }
 
+    int heard(std::string_view effect)
+    {
+        return driver().host().audio().playCount(fmt::format("effect/{}.ogg", effect));
+    }
+
     static void give(ZObject& holder, BuffId id, int level)
     {
         BuffSystem::produceBuff(id, level)->addExtraProbability(100)->affectObject(holder);
@@ -240,6 +245,26 @@ TEST_F(CombatTest, AMonsterNoticesChasesAndHitsOncePerSwing)
         ASSERT_TRUE(tickUntil([&] { return monster.state() == state; }, 200)) << toInt(state);
     ASSERT_TRUE(tickUntil([&] { return monster.state() == ActorState::Stand; }, 200));
     EXPECT_EQ(hero().run.sufferTotalDamage, 1);
+    // The wind-up whooshes and the blow lands with a thud, once each.
+    EXPECT_EQ(heard("Swing_WP2"), 1);
+    EXPECT_EQ(heard("Amy_Attack3"), 1);
+}
+
+TEST_F(CombatTest, CoinsAndAFullFuryAreHeard)
+{
+    hero().setMoney(3);
+    hero().addMoney(-5, true);
+    hero().addMoney(7, true);
+    hero().addMoney(0, true);
+    EXPECT_EQ(heard("Goods_Throw"), 1);
+    EXPECT_EQ(heard("Gold_Had"), 1);
+
+    hero().setSPValue(-kMaxFury);
+    hero().changeSP(kMaxFury - 1);
+    EXPECT_EQ(heard("Prepare_SP"), 0);
+    hero().changeSP(5);
+    hero().changeSP(5);
+    EXPECT_EQ(heard("Prepare_SP"), 1);
 }
 
 TEST_F(CombatTest, AMonsterWithoutAttackWeightsNeverAttacks)
