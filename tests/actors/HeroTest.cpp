@@ -67,14 +67,20 @@ TEST_F(HeroTest, ASwingHitsOnceAndOnlyWithinItsDepth)
     world().setScriptVar(ScriptVar::FixedDamage, 1);
     hero().setFacing(Direction::Right);
     ZObject& near = spawn();
+    ZObject& beside = spawn();
     ZObject& far = spawn();
     near.setWorldY(hero().groundY() - 39);
     far.setWorldY(hero().groundY() - 40);
     tick(40);
     attack();
     EXPECT_EQ(near.damageTaken, 1);
+    EXPECT_EQ(beside.damageTaken, 1);
     EXPECT_EQ(far.damageTaken, 0);
-    EXPECT_EQ(hero().fury.value, 50);
+    EXPECT_EQ(hero().fury.value, 100);
+    // One whoosh and one blow, however many it strikes.
+    const platform::SilentAudioDevice& audio = driver().host().audio();
+    EXPECT_EQ(audio.playCount("effect/Swing_WP0.ogg"), 1);
+    EXPECT_EQ(audio.playCount("effect/ATK0.ogg"), 1);
 }
 
 TEST_F(HeroTest, ASkillCostsManaCoolsDownAndOtherwiseBecomesAnAttack)
