@@ -68,23 +68,39 @@ protected:
 
 TEST_F(StoryPlayTest, TheFirstDungeonEndsAlikeOnEveryRun)
 {
+    const auto potions = [] {
+        int count = 0;
+        for (const int goods : {kHealthPotion, kManaPotion}) {
+            if (const GoodsBase* held = hero().getAGoods(goods))
+                count += held->getCount();
+        }
+        return count;
+    };
+    // A new hero, who finds the dungeon by the town's trace button and plays it by touches alone.
     const auto play = [&] {
-        reach(1, 0);
-        outfitFor(1);
-        enter(1);
+        startIn(kTownLevel);
+        EXPECT_TRUE(settle());
+        for (int errand = 0; errand < 2 && !shownForm(FormId::SelectLevel); ++errand)
+            EXPECT_TRUE(followTrace()) << driver().state();
         AutoPlayer player(driver());
+        EXPECT_TRUE(player.readUntil([] { return world().curSceneID == story(1).levelId; }, 1000));
+        awaitLevel(story(1).levelId);
+        std::vector<RefPtr<ZObject>> arenas;
+        std::ranges::copy_if(world().objectTable, std::back_inserter(arenas),
+                             [](const RefPtr<ZObject>& it) { return it && it->classId() == ClassId::Battle; });
+        EXPECT_EQ(arenas.size(), 2u);
+
         EXPECT_TRUE(player.readUntil([&] { return shows("哥布林堵住了古道"); }, 600));
         EXPECT_GT(hero().worldX(), 400) << "the cut-scene walks the hero in";
         EXPECT_TRUE(player.readUntil([&] { return shows("还有点补给"); }, 600));
         EXPECT_TRUE(player.readUntil([] { return !ScriptSystem::sharedScriptSystem().isRunning(); }, 600));
         tick(10);
         click("BTN_NPC_TALK");
-        const auto potions = [] {
-            return hero().getAGoods(kHealthPotion)->getCount() + hero().getAGoods(kManaPotion)->getCount();
-        };
         EXPECT_TRUE(player.readUntil([&, before = potions()] { return potions() == before + 3; }, 600));
 
-        EXPECT_TRUE(player.playUntil(resultsAreDue));
+        EXPECT_TRUE(player.playUntil(resultsAreDue)) << driver().state();
+        for (const RefPtr<ZObject>& arena : arenas)
+            EXPECT_TRUE(arena->hasFlag(ActorFlag::Removed)) << "an arena that was never won";
         EXPECT_GE(hero().run.killAmyCount, story(1).killLimits[0]);
         return std::tuple(driver().state(), hero().run.sufferTotalDamage, hero().inventory.size());
     };
