@@ -170,6 +170,10 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
         EXPECT_EQ(t.pkKValues[row]->lowScore, t.pkKValues[row - 1]->highScore + 1);
     for (const MilitaryTitle* title : t.militaryTitles)
         EXPECT_EQ(title->icon, title->id);
+    // The sacrifice page shows the offers of the first three rows in its six cells, and a tap reads the cell's offer.
+    ASSERT_GE(t.sacrificeOffers.size(), 3u);
+    EXPECT_EQ(t.sacrificeOffers[0]->offerCount + t.sacrificeOffers[1]->offerCount + t.sacrificeOffers[2]->offerCount,
+              6);
     for (std::size_t row = 1; row < t.chapterRewards.size(); ++row)
         EXPECT_NE(t.chapterRewards[row]->kind, t.chapterRewards[row - 1]->kind);
 
