@@ -4,7 +4,7 @@
 #include "core/items/WeaponSystem.h"
 #include "forms/menu/frmAttribeMain.h"
 #include "platform/ui/ScrollView.h"
-#include "tests/support/GameTest.h"
+#include "tests/plays/OpenHeroMenu.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,7 @@ protected:
     }
     void open(MenuTab tab)
     {
-        world().PrepareToUI(tab, false);
+        ASSERT_NO_FATAL_FAILURE(openHeroMenuByClicks(driver(), tab));
         tick(kSettleTicks);
     }
     void press(std::string_view widget)

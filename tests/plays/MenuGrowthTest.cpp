@@ -8,7 +8,7 @@
 #include "core/tables/RewardManager.h"
 #include "forms/menu/SmeltPage.h"
 #include "platform/ui/Inspect.h"
-#include "tests/support/GameTest.h"
+#include "tests/plays/OpenHeroMenu.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ protected:
 
     void open(MenuTab tab)
     {
-        world().PrepareToUI(tab, false);
+        ASSERT_NO_FATAL_FAILURE(openHeroMenuByClicks(driver(), tab));
         tick(kSettleTicks);
     }
     void press(std::string_view name)
