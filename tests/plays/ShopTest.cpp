@@ -5,6 +5,7 @@
 #include "platform/ui/ScrollView.h"
 #include "screens/shop/frmShopping.h"
 #include "tests/plays/ClickPlay.h"
+#include "tests/support/AutoPlayer.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,11 @@ namespace {
 constexpr int kAlchemist = 0;
 constexpr int kSmith = 1;
 constexpr int kCurios = 11;
+// Where they stand in town.
+constexpr int kSmithX = 900;
+constexpr int kAlchemistX = 1500;
+constexpr int kTownGroundY = 340;
+constexpr int kTalkingDistance = 40;
 
 class ShopTest : public ClickPlay {
 protected:
@@ -21,15 +27,44 @@ protected:
         enterTown();
     }
 
-    /// Gives the stock.
+    /// Goes to the merchant as a player does, and gives the stock. The tower's merchant keeps his shop on a screen of
+    /// the tower, so he is called in.
     RewardList visit(int position)
     {
-        Merchant* merchant = MerchantSystem::shardMerchantSystem().merchantAt(position);
-        world().handOver.shopOpenedFromTown = true;
-        showForm(FormId::Shopping, merchant);
-        world().switchToState(GameState::Shopping);
+        if (position == kSmith)
+            talkTo(kSmithX);
+        else if (position == kAlchemist || position == kCurios)
+            talkTo(kAlchemistX, position == kAlchemist ? 0 : 1);
+        else if (position == MerchantSystem::kExploitMerchant)
+            press("BTN_PKSHOP");
+        else
+            callIn(position);
         settle();
-        return merchant->getGoodsList();
+        EXPECT_TRUE(shownForm(FormId::Shopping));
+        return MerchantSystem::shardMerchantSystem().merchantAt(position)->getGoodsList();
+    }
+    /// Walks up to the one who stands there, talks, and gives this answer to a question.
+    void talkTo(int x, int answer = 0)
+    {
+        AutoPlayer player(driver());
+        const auto asks = [] { return shownForm(FormId::Choice) || shownForm(FormId::Shopping); };
+        ASSERT_TRUE(player.walkTo(x - kTalkingDistance, kTownGroundY));
+        tick();
+        press("BTN_NPC_TALK");
+        ASSERT_TRUE(player.readUntil(asks, kTicksPerSecond * 10));
+        if (shownForm(FormId::Choice)) {
+            ui::forEachDrawnWidget(*shownForm(FormId::Choice), [&](ui::Widget& choice) {
+                if (choice.name() == "BTN_Choice" && choice.tag() == answer)
+                    tapAt(choice.worldCenter());
+            });
+            ASSERT_TRUE(tickUntil([] { return shownForm(FormId::Shopping) != nullptr; }, kTicksPerSecond * 5));
+        }
+    }
+    void callIn(int position)
+    {
+        world().handOver.shopOpenedFromTown = true;
+        showForm(FormId::Shopping, MerchantSystem::shardMerchantSystem().merchantAt(position));
+        world().switchToState(GameState::Shopping);
     }
 
     void pick(FormId form, std::string_view list, int index)
