@@ -7,6 +7,7 @@
 #include "core/items/Weapon.h"
 #include "core/tables/RewardManager.h"
 #include "forms/menu/SmeltPage.h"
+#include "platform/armature/Armature.h"
 #include "platform/ui/Inspect.h"
 #include "tests/plays/OpenHeroMenu.h"
 
@@ -264,6 +265,23 @@ TEST_F(Strengthening, DiamondsStopAtTheLimitAndTheVeilFollowsTheWeaponToItsNewCe
     EXPECT_FALSE(drawn("ATL_SMELT_NEED_MONEY"));
     press("BTN_SMELT_COMMONBG");
     EXPECT_TRUE(shows("武器强化已达上限"));
+}
+
+TEST_F(Strengthening, ARefilledGridKeepsOneAnimatedIconInEachCell)
+{
+    hero().smeltList[0]->animatedIcon = 1;
+    putIn(0);
+    press("BTN_SMELT_NEEDSTRENGTHEN");
+    press("BTN_SMELT_UNLOAD");
+    press("BTN_ITEMS", 0);
+    press("BTN_SMELT_STRENGTHEN");
+    const auto icons = [](const Node& holder) {
+        return std::ranges::count_if(holder.children(),
+                                     [](const Node* node) { return dynamic_cast<const Armature*>(node); });
+    };
+    EXPECT_EQ(icons(*drawn("BTN_ITEMS", 0)), 1);
+    EXPECT_EQ(icons(*drawn("BTN_ITEMS", 1)), 0);
+    EXPECT_EQ(icons(*drawn("BTN_SMELT_NEEDSTRENGTHEN")), 1);
 }
 
 TEST_F(Strengthening, OnlyTheResultLiftsTheDimmerEvenWhenItIsClosedEarly)
