@@ -74,14 +74,16 @@ TEST_F(DamagedSaveTest, EveryKindOfDamageIsLoggedAndReadsAsNoSave)
     for (const auto& [kind, damage] : kinds) {
         SCOPED_TRACE(kind);
         damageAll(damage);
-        GameRecord::purgeGameRecord();
-        driver().host().clearLog();
-        for (std::string_view name : kRecords)
-            store().readRMS(name);
+        // The boot reads every record; the game then goes on as a new one.
+        reboot();
         for (const auto& [file, json] : m_documents)
             EXPECT_TRUE(logged(file)) << file;
         EXPECT_EQ(store().heroInfos(0).curSceneID, kNoLevel);
         EXPECT_EQ(store().heroInfos(0).money, 0);
+        resume();
+        tick(5);
+        EXPECT_EQ(hero().level, 1);
+        EXPECT_TRUE(store().saveRMS(record::kGameData));
     }
 }
 

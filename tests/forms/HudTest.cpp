@@ -219,8 +219,12 @@ TEST_F(HudTest, TheTownHasItsOwnButtons)
     world().setScriptVar(ScriptVar::OpenCompeteList, 1);
     m_hud->initForm({});
     m_hud->checkUIAssistant(1);
-    EXPECT_TRUE(shown("Button_ATK") && shown("BTN_PAUSE"));
-    EXPECT_FALSE(shown("BTN_COMPETE_DUP") || shown("BTN_PK") || shown("BTN_ASSISTANT"));
+    EXPECT_TRUE(shown("Button_ATK") && shown("BTN_PAUSE") && shown("BTN_ENTER_UI"));
+    EXPECT_FALSE(shown("BTN_COMPETE_DUP") || shown("BTN_ASSISTANT"));
+    // Nothing but the town's panel hides these in a dungeon.
+    for (const char* name : {"BTN_MISSION", "BTN_SACRIFICE", "BTN_PK", "BTN_FRIENDS_SYSTEM", "BTN_PKSHOP",
+                             "BTN_NM7REWARD", "BTN_VIP7REWARD"})
+        EXPECT_FALSE(shown(name)) << name;
 
     world().curSceneID = kTownLevel;
     m_hud->initForm({});

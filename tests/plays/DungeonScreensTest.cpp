@@ -1,7 +1,11 @@
 #include "core/ZTools.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/data/GameData.h"
+#include "core/items/Mission.h"
 #include "core/items/Weapon.h"
+#include "core/tables/ProgressRecords.h"
 #include "core/tables/RewardManager.h"
+#include "core/tables/RewardRecords.h"
 #include "core/world/RewardState.h"
 #include "screens/dungeons/ChapterBoxes.h"
 #include "screens/dungeons/DungeonRules.h"
@@ -79,6 +83,22 @@ protected:
             note("dungeon", dungeon->id, dungeon->unlocked, dungeon->finished, dungeon->newTips,
                  dungeon->difficultyProgress, dungeon->bestRatings[0]);
         }
+        for (std::size_t i = 0; i < world().scriptVars.size(); ++i) {
+            if (world().scriptVarKinds[i] == kResetAtNewGame)
+                note("variable", i, world().scriptVars[i]);
+        }
+        for (const Mission* mission : it.missionTable)
+            note("mission", mission->id, toInt(mission->state), mission->NewTips, mission->FinishedOnce);
+        for (const AchieveMent* achievement : it.achievements)
+            note("achievement", achievement->bFinished);
+        for (const DuplicateReward* box : it.chapterBoxes)
+            note("box", toInt(box->State));
+        const ZGame::NewTips& marks = world().newTips;
+        note("marks", marks.bMissionControlNewTips, marks.bMissionMainNewTips, marks.bGoodsNewTips,
+             marks.bSacrificeNewTips, marks.bSkillPointNewTips, marks.bEquipMentNewTips,
+             marks.dungeons[DungeonMode::Story], world().newChapter);
+        note("flags", it.progress.hasFristDiamondBUYPrecious, it.progress.hasFirstFreeRevive, it.totalSkillPoint,
+             it.progress.mTowerGroundLevel, it.progress.mTowerBossRushLevel, it.blessing.bHasStrengthAttribute);
         std::ranges::sort(lines);
         return lines;
     }
