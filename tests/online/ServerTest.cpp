@@ -1,6 +1,9 @@
 // The real client against the real server.
 
 #include "tests/online/OnlineTest.h"
+#include "tests/support/Process.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -146,6 +149,35 @@ TEST_F(ServerTest, RepliesHaveTheTypesThatTheClientReads)
     net().checkReward(heard(), *online().self);
     expectTypes(settle().body, whole,
                 {{"NeedReward", &JsonView::isInt}, {"weekRank", &JsonView::isInt}, {"RewardGoods", &JsonView::isText}});
+}
+
+TEST_F(ServerTest, TheProgramNeedsTheSaltThatThePlayersUse)
+{
+    const platform::TemporaryFolder folder;
+    const auto run = [&](std::string_view salt, std::string_view listen) {
+        return std::make_unique<support::Process>(fmt::format("env ZORAD_SALT={} {} --db {}/zorad.db --listen {}", salt,
+                                                              ZORAD_SERVER, folder.path(), listen));
+    };
+    for (const auto& [salt, listen, reason] :
+         {std::tuple{"", "127.0.0.1:0", "ZORAD_SALT"}, {"pepper", "8470", "--listen"}}) {
+        const auto refused = run(salt, listen);
+        EXPECT_EQ(refused->wait(), EXIT_FAILURE) << reason;
+        EXPECT_THAT(refused->errors(), testing::HasSubstr(reason));
+    }
+
+    const auto server = run("pepper", "127.0.0.1:0");
+    ASSERT_TRUE(support::eventually([&] { return server->output().ends_with('\n'); })) << server->errors();
+    std::string url = server->output();
+    url.pop_back();
+    EXPECT_THAT(url, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/zorad"));
+    net().configure({.serverUrl = url, .salt = "pepper"});
+    join("小明");
+    net().searchNetObjectBYUserID(heard(), "200001");
+    EXPECT_TRUE(platform::JsonDocument(settle().body)["searchResult"].asBool());
+    net().configure({.serverUrl = url, .salt = "salt"});
+    net().updateInfo(heard(), *online().self);
+    EXPECT_EQ(settle().status, 403);
+    EXPECT_EQ(server->stop(), EXIT_SUCCESS);
 }
 
 TEST_F(ServerTest, HostileRequestsAreRefused)
