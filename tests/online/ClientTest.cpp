@@ -1,6 +1,7 @@
 // The client against a scripted server.
 
 #include "core/io/Base64.h"
+#include "core/items/Skill.h"
 #include "core/save/GameRecord.h"
 #include "platform/base/Digest.h"
 #include "tests/online/OnlineTest.h"
@@ -269,13 +270,18 @@ TEST_F(ClientTest, AFriendFightEndsOnceAndAFailedWayBackGoesHome)
     EXPECT_FALSE(online().friendFight);
     closeForm(FormId::MessageBox);
 
-    // A fallen hero stands up whole for the next fight.
+    // A fallen hero stands up whole for the next fight, his skills cooling and without fury.
+    hero().addfullSP();
+    hero().resetSkillCoolDown();
     hero().setDead();
     hero().setFlag(ActorFlag::Removed);
     hero().RecoveryFromPK();
     EXPECT_FALSE(hero().hasFlag(ActorFlag::Finished) || hero().hasFlag(ActorFlag::Removed));
     EXPECT_EQ(hero().getHP(), hero().getMAXHP());
     EXPECT_EQ(hero().state(), ActorState::Stand);
+    EXPECT_EQ(hero().fury.value, 0);
+    for (const Skill* skill : hero().activeSkills)
+        EXPECT_EQ(skill->cooling, skill->coolDownTicks > 0);
 }
 
 TEST_F(ClientTest, ListsAreReadAndSorted)
