@@ -215,6 +215,11 @@ TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
             message ? leaves(arena, message) : goesOn(arena);
         }
     }
+
+    // And where nobody listens at all.
+    net().configure({.serverUrl = "http://127.0.0.1:1/z", .salt = "pepper"});
+    leaves(true, "服务器好挤呀");
+    leaves(false, "服务器好挤呀");
 }
 
 TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
