@@ -297,6 +297,17 @@ TEST_F(ClientTest, ListsAreReadAndSorted)
     EXPECT_EQ(online().scoreList[0]->heroID, 1);
     EXPECT_EQ(std::tuple(online().self->previousCMRank, online().self->CMRank, online().self->FTRank),
               std::tuple(9, 4, 6));
+    // A list holds 20 players; the own ranks follow them in a top list only.
+    std::string players;
+    for (int index = 0; index < 23; ++index)
+        players += fmt::format(R"({{"UserID":"{}","CMRank":{},"FTRank":{}}},)", index, index + 30, index + 40);
+    world().parsePKList("[" + players.substr(0, players.size() - 1) + "]", true);
+    ASSERT_EQ(online().scoreList.size(), 20u);
+    EXPECT_EQ(online().scoreList.back()->UserID, "19");
+    EXPECT_EQ(std::tuple(online().self->CMRank, online().self->FTRank), std::tuple(50, 61));
+    world().parsePKList("[" + players + players.substr(0, players.size() - 1) + "]", false);
+    EXPECT_EQ(online().scoreList.size(), 20u);
+    EXPECT_EQ(std::tuple(online().self->CMRank, online().self->FTRank), std::tuple(50, 61));
 
     ZGame::Friends list;
     ZGame::parseFriendList(R"([{"UserID":"5","Available":1,"CMRank":5,"FTRank":1},{"UserID":"A"},)"
