@@ -3,6 +3,7 @@
 #include "core/io/Base64.h"
 #include "core/items/Skill.h"
 #include "core/save/GameRecord.h"
+#include "forms/overlay/frmPromptTips.h"
 #include "platform/base/Digest.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -287,6 +288,22 @@ TEST_F(ClientTest, AFriendFightEndsOnceAndAFailedWayBackGoesHome)
     EXPECT_EQ(hero().fury.value, 0);
     for (const Skill* skill : hero().activeSkills)
         EXPECT_EQ(skill->cooling, skill->coolDownTicks > 0);
+}
+
+TEST_F(ClientTest, TheCompeteModeStartsOnlineAtTheServersTime)
+{
+    script("1700000000\r\n");
+    frmPromptTips& overlay = *frmPromptTips::mInstance;
+    std::optional<FormResult> heard;
+    overlay.addListenerCallBack([&](FormResult result) { heard = result; });
+    overlay.prepareCompete();
+    EXPECT_TRUE(shownForm(FormId::Waiting));
+    EXPECT_EQ(seen(), "GET /z/serverTimeWithForbid.jsp?gv=278854&type=1");
+    tick(2);
+    EXPECT_FALSE(shownForm(FormId::Waiting));
+    EXPECT_EQ(heard, FormResult::Yes);
+    EXPECT_TRUE(world().onlineRun);
+    EXPECT_EQ(hero().competeEntryTime, std::int64_t{1'700'000'000});
 }
 
 TEST_F(ClientTest, ListsAreReadAndSorted)
