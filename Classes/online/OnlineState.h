@@ -54,7 +54,7 @@ struct OnlineState {
     Table<NetObject> opponentCache;
     int opponentCacheUses = 0; ///< How often the cached random opponents have been drawn from.
     ArenaResult arenaResult = ArenaResult::None;
-    int arenaDifficulty = 0; ///< From 0 to 2.
+    int pkMode = 0; ///< The difficulty, from 0 to 2: the rival links its skills from 1 and answers the player's at 2.
 
     // Saved under these names.
     int receivePKCount = 0; ///< Fights left today.

@@ -56,6 +56,16 @@ void PlayerSnapshot::writeHeroAttributes(JsonArchive& json)
                [&](int index) { json.number("ATT", world().hero->getAllAttribute(Attribute{index})); });
 }
 
+void PlayerSnapshot::updateSkillWithList(Table<Skill>& skills, JsonArchive& json)
+{
+    save::skillList(json, skills);
+}
+
+void PlayerSnapshot::parseSkillWithList(Table<Skill>& skills, JsonArchive& json)
+{
+    save::skillList(json, skills);
+}
+
 void PlayerSnapshot::updateMYInfos()
 {
     HeroSummary::updateMYInfos();
@@ -66,8 +76,8 @@ void PlayerSnapshot::updateMYInfos()
             json.object("BASEValue", [&] { json.field("bHasStrengthAttribute", bHasStrengthAttribute); });
             writeHeroAttributes(json);
             json.each("WPArray", hero.worn, [&](Weapon* piece) { writeSlot(json, piece); });
-            json.object("SKIArray", [&] { save::skillList(json, hero.activeSkills); });
-            json.object("SKPArray", [&] { save::skillList(json, hero.passiveSkills); });
+            json.object("SKIArray", [&] { updateSkillWithList(hero.activeSkills, json); });
+            json.object("SKPArray", [&] { updateSkillWithList(hero.passiveSkills, json); });
         });
     });
 }
@@ -85,8 +95,8 @@ void PlayerSnapshot::parseData()
                 if (slot)
                     weapons.push_back(slot);
             });
-            json.object("SKIArray", [&] { save::skillList(json, activeSkills); });
-            json.object("SKPArray", [&] { save::skillList(json, passiveSkills); });
+            json.object("SKIArray", [&] { parseSkillWithList(activeSkills, json); });
+            json.object("SKPArray", [&] { parseSkillWithList(passiveSkills, json); });
         });
     });
 }

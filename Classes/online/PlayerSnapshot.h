@@ -42,6 +42,10 @@ public:
     void parseData();
     /// Writes the live hero's attributes as "BASEArray".
     static void writeHeroAttributes(JsonArchive& json);
+    /// One list of skills as "Count" and "Skill", in the object that `json` is in.
+    static void updateSkillWithList(Table<Skill>& skills, JsonArchive& json);
+    /// Reads one back. An id that this version of the game does not know is skipped.
+    static void parseSkillWithList(Table<Skill>& skills, JsonArchive& json);
 
     std::string Info;
     bool parsed = false;

@@ -1,7 +1,9 @@
 #include "core/items/GoodsBase.h"
 #include "core/save/HEROInfos.h"
 #include "core/save/SaveFiles.h"
+#include "online/OnlineState.h"
 #include "platform/base/Disk.h"
+#include "screens/arena/ArenaRules.h"
 #include "tests/support/SaveTest.h"
 
 #include <set>
@@ -185,6 +187,54 @@ TEST_P(InterruptedSaveTest, ARestartedPlayerHasNothingLostAndNothingDoubled)
         for (int goods : {3, 4})
             EXPECT_EQ(hero().goodsTable[goods]->getCount(), 1);
     }
+}
+
+TEST_P(InterruptedSaveTest, WhatTheArenaSellsOrGivesIsPaidAndHadTogether)
+{
+    OnlineState& online = *world().online;
+    const auto reward = makeRef<NetReward>();
+    reward->Diamond = 5;
+    reward->Exploit = 7;
+    // What was paid or given, and what it bought, as a new process reads them.
+    const struct {
+        std::function<void()> act;
+        std::function<std::pair<bool, bool>()> halves;
+    } cases[] = {
+        {buyArenaFight,
+         [&] { return std::pair(store().heroInfos(world().heroID).diamond == 40, online.receivePKCount == 1); }},
+        {[&] { Receive_NETReward(*reward); },
+         [&] { return std::pair(store().journal.diamond == 5, online.self->getExploit() == 7); }},
+    };
+    hero().setDiamond(50);
+    ASSERT_TRUE(store().saveRMS({record::kGameData, record::kArenaCounters, record::kNetObject}));
+    m_old = folder();
+    m_journal = store().journal;
+    for (const auto& [act, halves] : cases) {
+        std::set<bool> outcomes;
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(operation);
+            rewind();
+            hero().setDiamond(50);
+            hero().setExploit(0);
+            online.receivePKCount = online.buyPKCount = 0;
+            online.self->setExploit(0);
+            std::optional<FaultyDisk> disk(std::in_place, GetParam(), operation);
+            act();
+            const bool struck = disk->struck();
+            disk.reset();
+            readAfresh();
+            for (const std::string_view name :
+                 {record::kGameData, record::kJournal, record::kArenaCounters, record::kNetObject})
+                store().readRMS(name);
+            const auto [paid, had] = halves();
+            EXPECT_EQ(paid, had);
+            outcomes.insert(paid);
+            if (!struck)
+                break;
+        }
+        EXPECT_EQ(outcomes.size(), 2u);
+    }
+    driver().host().clearLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, InterruptedSaveTest, testing::Values(Fault::Crash, Fault::FailedWrite),

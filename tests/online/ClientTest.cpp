@@ -1,9 +1,12 @@
 // The client against a scripted server.
 
 #include "core/io/Base64.h"
+#include "core/items/Skill.h"
 #include "core/save/GameRecord.h"
+#include "forms/overlay/frmPromptTips.h"
 #include "platform/base/Digest.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <httplib.h>
 
@@ -70,42 +73,53 @@ TEST_F(ClientTest, EveryOperationSendsItsBytes)
     const std::string me = "uid=7&UserID=42", both = "uid=7&fid=8&UserID=42&FriendID=43";
     const std::string versions = fmt::format("version={}&gv=278854", GameRecord::sharedGameRecord().ZoradVersion);
     NetManager& n = net();
+    ScriptedServer recorder;
 
     // clang-format off
-    const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { n.getRecommandFriends(heard()); }, "POST /z/friendSystems/recommandFriends.jsp " + me},
-        {[&] { n.getFriendInfos(heard(), own, FriendType::Friends); }, "POST /z/friendSystems/getFriendInfo.jsp " + me + "&friendType=2"},
-        {[&] { n.searchMYFriendInfoBYUserID(heard(), own); }, "POST /z/friendSystems/searchMYFriendInfo.jsp " + me},
-        {[&] { n.addAFriend(heard(), "43", 8); }, "POST /z/friendSystems/addFriends.jsp " + both},
-        {[&] { n.deleteAFriend(heard(), *other); }, "POST /z/friendSystems/deleteAFriends.jsp " + both},
-        {[&] { n.refuseAFriend(heard(), *other); }, "POST /z/friendSystems/refuseAddFriends.jsp " + both},
-        {[&] { n.cancelAFriend(heard(), *other); }, "POST /z/friendSystems/cancelAddFriends.jsp " + both},
-        {[&] { n.confirmAFriend(heard(), *other); }, "POST /z/friendSystems/confirmAddFriends.jsp " + both},
-        {[&] { n.receiveAllMail(heard()); }, "POST /z/mailSystem/receiveAllMail.jsp " + me},
-        {[&] { n.checkAllMail(heard()); }, "POST /z/mailSystem/getAllMail.jsp " + me},
-        {[&] { n.sendAMail2AllFriend(heard()); }, "POST /z/mailSystem/sendMail2AllFriend.jsp " + me},
-        {[&] { n.sendAMail2AFriend(heard(), *other); }, "POST /z/mailSystem/sendMail2AFriend.jsp " + both},
-        {[&] { n.searchNetObjectBYUserID(heard(), "1&x=2"); }, "POST /z/searchUser.jsp UserID=1%26x%3D2"},
-        {[&] { n.updateComplain(heard(), *online().complaints); }, "POST /z/updateComplain.jsp UserID=00000000000000000000000000000001&Complain=PS%3Aa%26b%3D%E5%A5%BD&QQ=PS%3A1+2"},
-        {[&] { n.updatePlayerInfo(heard(), *online().playerInfo); }, "POST /z/updatePlayerInfo.jsp UserID=42&tele=&data=%7B%7D"},
-        {[&] { n.getRandomPKObject(heard(), self); }, "POST /z/randomPKEX.jsp? uid=7&userID=42&FightingValue=900&Level=1&PKCount=3"},
-        {[&] { n.checkUserValid(heard(), self); }, "GET /z/checkUserIDEX.jsp?" + me + "&" + versions},
-        {[&] { n.checkPKNoticeFromServer(heard()); }, "GET /z/checkNotice.jsp"},
-        {[&] { n.checkReward(heard(), self); }, "GET /z/checkReward.jsp?UserID=42&uid=7"},
-        {[&] { n.CheckPKWeekReward(heard(), self); }, "GET /z/checkPKWeekReward.jsp?" + me},
-        {[&] { n.getServerTime(heard()); }, "GET /z/serverTime.jsp"},
-        {[&] { n.getServerTimeWithForbid(heard(), TimedFeature::Welfare); }, "GET /z/serverTimeWithForbid.jsp?gv=278854&type=5"},
-        {[&] { n.getDailyReward(heard()); }, "GET /z/serverTime.jsp"},
-        {[&] { n.getTopList(heard(), self); }, "GET /z/TopList.jsp?uid=7&UserName=42&Index=0"},
-        {[&] { n.getTopList(heard(), self, ArenaList::Fighting); }, "GET /z/FTTopList.jsp?uid=7&UserName=42&Index=0"},
-        {[&] { n.getNearByList(heard(), self); }, "GET /z/nearByPlayer.jsp?" + me + "&type=0"},
-        {[&] { n.fastRegister(heard(), "好&"); }, "GET /z/fastregist.jsp?userName=%E5%A5%BD%26&" + versions},
-        {[&] { n.checkVersion(heard(), 9); }, "GET /z/version.jsp?channel=9"},
+    const struct {
+        std::function<void()> send;
+        std::string expected;
+        int connectSeconds;
+    } cases[] = {
+        {[&] { n.getRecommandFriends(heard()); }, "POST /z/friendSystems/recommandFriends.jsp " + me, 30},
+        {[&] { n.getFriendInfos(heard(), own, FriendType::Friends); }, "POST /z/friendSystems/getFriendInfo.jsp " + me + "&friendType=2", 30},
+        {[&] { n.searchMYFriendInfoBYUserID(heard(), own); }, "POST /z/friendSystems/searchMYFriendInfo.jsp " + me, 30},
+        {[&] { n.addAFriend(heard(), "43", 8); }, "POST /z/friendSystems/addFriends.jsp " + both, 30},
+        {[&] { n.deleteAFriend(heard(), *other); }, "POST /z/friendSystems/deleteAFriends.jsp " + both, 30},
+        {[&] { n.refuseAFriend(heard(), *other); }, "POST /z/friendSystems/refuseAddFriends.jsp " + both, 30},
+        {[&] { n.cancelAFriend(heard(), *other); }, "POST /z/friendSystems/cancelAddFriends.jsp " + both, 30},
+        {[&] { n.confirmAFriend(heard(), *other); }, "POST /z/friendSystems/confirmAddFriends.jsp " + both, 30},
+        {[&] { n.receiveAllMail(heard()); }, "POST /z/mailSystem/receiveAllMail.jsp " + me, 30},
+        {[&] { n.checkAllMail(heard()); }, "POST /z/mailSystem/getAllMail.jsp " + me, 30},
+        {[&] { n.sendAMail2AllFriend(heard()); }, "POST /z/mailSystem/sendMail2AllFriend.jsp " + me, 30},
+        {[&] { n.sendAMail2AFriend(heard(), *other); }, "POST /z/mailSystem/sendMail2AFriend.jsp " + both, 30},
+        {[&] { n.searchNetObjectBYUserID(heard(), "1&x=2"); }, "POST /z/searchUser.jsp UserID=1%26x%3D2", 30},
+        {[&] { n.updateComplain(heard(), *online().complaints); }, "POST /z/updateComplain.jsp UserID=00000000000000000000000000000001&Complain=PS%3Aa%26b%3D%E5%A5%BD&QQ=PS%3A1+2", 30},
+        {[&] { n.updatePlayerInfo(heard(), *online().playerInfo); }, "POST /z/updatePlayerInfo.jsp UserID=42&tele=&data=%7B%7D", 30},
+        {[&] { n.getRandomPKObject(heard(), self); }, "POST /z/randomPKEX.jsp? uid=7&userID=42&FightingValue=900&Level=1&PKCount=3", 15},
+        {[&] { n.checkUserValid(heard(), self); }, "GET /z/checkUserIDEX.jsp?" + me + "&" + versions, 15},
+        {[&] { n.checkPKNoticeFromServer(heard()); }, "GET /z/checkNotice.jsp", 15},
+        {[&] { n.checkReward(heard(), self); }, "GET /z/checkReward.jsp?UserID=42&uid=7", 15},
+        {[&] { n.CheckPKWeekReward(heard(), self); }, "GET /z/checkPKWeekReward.jsp?" + me, 15},
+        {[&] { n.getServerTime(heard()); }, "GET /z/serverTime.jsp", 15},
+        {[&] { n.getServerTimeWithForbid(heard(), TimedFeature::Welfare); }, "GET /z/serverTimeWithForbid.jsp?gv=278854&type=5", 15},
+        {[&] { n.getDailyReward(heard()); }, "GET /z/serverTime.jsp", 15},
+        {[&] { n.getTopList(heard(), self); }, "GET /z/TopList.jsp?uid=7&UserName=42&Index=0", 15},
+        {[&] { n.getTopList(heard(), self, ArenaList::Fighting); }, "GET /z/FTTopList.jsp?uid=7&UserName=42&Index=0", 15},
+        {[&] { n.getNearByList(heard(), self); }, "GET /z/nearByPlayer.jsp?" + me + "&type=0", 15},
+        {[&] { n.fastRegister(heard(), "好&"); }, "GET /z/fastregist.jsp?userName=%E5%A5%BD%26&" + versions, 30},
+        {[&] { n.checkVersion(heard(), 9); }, "GET /z/version.jsp?channel=9", 15},
     };
     // clang-format on
-    for (const auto& [send, expected] : cases) {
+    for (const auto& [send, expected, connectSeconds] : cases) {
         send();
         EXPECT_EQ(seen(), expected);
+        // A GET carries "1" for data, which the wire does not show.
+        const platform::HttpRequest& sent = recorder.lastRequest();
+        EXPECT_EQ(sent.connectTimeoutSeconds, connectSeconds) << expected;
+        if (sent.method == platform::HttpMethod::Get) {
+            EXPECT_EQ(sent.data, "1") << expected;
+        }
     }
 
     self.nickname = "好";
@@ -119,48 +133,94 @@ TEST_F(ClientTest, EveryOperationSendsItsBytes)
     n.updateInfo(heard(), self);
     EXPECT_EQ(seen(),
               "POST /z/updateInfoEncoderEX.jsp EncoderData=" + hex + "&Token=" + platform::md5Hex(json + "pepper"));
+    EXPECT_EQ(recorder.lastRequest().connectTimeoutSeconds, 15);
 }
 
 TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
 {
-    constexpr const char* kKnown = R"({"returnValue":1000,"CMScore":100,"id":7})";
-    const struct {
-        bool arena;
-        const char *body, *failing, *message;
-    } cases[] = {
-        {true, kKnown, "checkUserIDEX.jsp", "服务器好挤呀"},
-        {true, kKnown, "serverTime.jsp", "排行榜结果"},
-        {true, kKnown, "updateInfoEncoderEX.jsp", "排行榜结果"},
-        {true, kKnown, "TopList.jsp", "排行榜结果"},
-        {true, R"({"returnValue":1002})", "-", "排行榜结果"},
-        {true, R"({"returnValue":1003})", "-", "有新版本"},
-        {true, R"({"returnValue":1005,"Tips":"维护中"})", "-", "维护中"},
-        {true, "%s {}\r\n", "-", "%s {}"},
-        {false, kKnown, "checkUserIDEX.jsp", "服务器好挤呀"},
-        {false, R"({"returnValue":1002})", "-", "1002"},
-        {false, kKnown, "friendSystems/getFriendInfo.jsp", "暂时未查询到结果"},
-        {false, kKnown, "serverTime.jsp", "服务器暂未连接成功"},
-        {false, kKnown, "friendSystems/recommandFriends.jsp", "服务器暂未连接成功"},
-        {false, kKnown, "friendSystems/searchMYFriendInfo.jsp", "暂时未查询到结果"},
-    };
     become("42");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", c.arena, c.body, c.failing));
-        const ScriptVar left = c.arena ? ScriptVar::ArenaLeft : ScriptVar::FriendsLeft;
-        world().setScriptVar(left, 0);
+    // Enters, and gives the box in which the chain has ended, or none when it reached its screen.
+    const auto enter = [&](bool arena) -> frmBase* {
         world().switchToState(GameState::Pause);
-        script(c.body, c.failing);
-        c.arena ? hero().intoPK() : hero().intoFriendSystem();
+        online().suggestionsShown = true;
+        online().suggestedFriends.clear();
+        arena ? hero().intoPK() : hero().intoFriendSystem();
         settle();
         tick(20);
         EXPECT_FALSE(shownForm(FormId::Waiting));
-        EXPECT_TRUE(shows(c.message));
-        ASSERT_TRUE(shownForm(FormId::MessageBox));
-        shownForm(FormId::MessageBox)->onCallBack(FormResult::Yes);
+        EXPECT_EQ(online().self->UserID, "42");
+        return shownForm(FormId::MessageBox);
+    };
+    const auto leaves = [&](bool arena, std::string_view message) {
+        const ScriptVar left = arena ? ScriptVar::ArenaLeft : ScriptVar::FriendsLeft;
+        world().setScriptVar(left, 0);
+        frmBase* box = enter(arena);
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(shows(message));
+        box->onCallBack(FormResult::Yes);
         closeForm(FormId::MessageBox);
         EXPECT_EQ(world().scriptVar(left), 1000);
         EXPECT_EQ(world().curState, GameState::Run);
+    };
+    const auto goesOn = [&](bool arena) {
+        EXPECT_FALSE(enter(arena));
+        EXPECT_TRUE(shownForm(arena ? FormId::PKMain : FormId::FriendMain));
+        for (const FormId form : {FormId::PKMain, FormId::PKBackground, FormId::FriendMain})
+            closeForm(form);
+    };
+
+    const struct {
+        bool arena;
+        const char *body, *message;
+    } codes[] = {
+        {true, R"({"returnValue":1002})", "排行榜结果"},
+        {true, R"({"returnValue":1003})", "有新版本"},
+        {true, R"({"returnValue":1005,"Tips":"维护中"})", "维护中"},
+        {true, "%s {}\r\n", "%s {}"},
+        {false, R"({"returnValue":1002})", "1002"},
+    };
+    for (const auto& [arena, body, message] : codes) {
+        SCOPED_TRACE(body);
+        script(body);
+        leaves(arena, message);
     }
+
+    // Every other request of both chains, with what its failure tells; none where the chain does without it.
+    const struct {
+        bool arena;
+        const char *path, *failed;
+    } steps[] = {
+        {true, "checkUserIDEX", "服务器好挤呀"},
+        {true, "checkNotice", nullptr},
+        {true, "serverTime", "排行榜结果"},
+        {true, "updateInfoEncoderEX", "排行榜结果"},
+        {true, "TopList", "排行榜结果"},
+        {true, "checkReward", nullptr},
+        {true, "checkPKWeekReward", nullptr},
+        {false, "checkUserIDEX", "服务器好挤呀"},
+        {false, "getFriendInfo", "暂时未查询到结果"},
+        {false, "serverTime", "服务器暂未连接成功"},
+        {false, "recommandFriends", "服务器暂未连接成功"},
+        {false, "searchMYFriendInfo", "暂时未查询到结果"},
+    };
+    // A lost connection, an error, and replies that say nothing.
+    const std::pair<int, const char*> faults[] = {{0, ""}, {500, ""}, {200, ""}, {200, "garbage"}};
+    script(R"({"returnValue":1000,"CMScore":100,"id":7})");
+    for (const auto& [arena, path, failed] : steps) {
+        for (const auto& [status, body] : faults) {
+            SCOPED_TRACE(fmt::format("{} {} {} {}", arena, path, status, body));
+            ScriptedServer server;
+            server.answer(path, status, body);
+            // The user check shows what it cannot read.
+            const char* message = status == 200 ? (std::string_view(path) == "checkUserIDEX" ? body : nullptr) : failed;
+            message ? leaves(arena, message) : goesOn(arena);
+        }
+    }
+
+    // And where nobody listens at all.
+    net().configure({.serverUrl = "http://127.0.0.1:1/z", .salt = "pepper"});
+    leaves(true, "服务器好挤呀");
+    leaves(false, "服务器好挤呀");
 }
 
 TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
@@ -180,6 +240,72 @@ TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
     EXPECT_EQ(online().arenaResult, ArenaResult::None);
 }
 
+TEST_F(ClientTest, AFriendFightEndsOnceAndAFailedWayBackGoesHome)
+{
+    become("42");
+    script("[]");
+    ScriptedServer server;
+    online().suggestionsShown = true;
+    world().fightMode = FightMode::Arena;
+    online().friendFight = true;
+    // Both fall; the first fall decides.
+    hero().endArenaFight(ArenaResult::Won);
+    hero().endArenaFight(ArenaResult::Lost);
+    settle();
+    tick(20);
+    EXPECT_EQ(server.requestsTo("getFriendInfo"), 1);
+    EXPECT_TRUE(shownForm(FormId::FriendMain));
+    closeForm(FormId::FriendMain);
+
+    online().arenaResult = ArenaResult::None;
+    server.answer("getFriendInfo", 500);
+    hero().intoFriendPKResult(ArenaResult::Lost);
+    settle();
+    ASSERT_TRUE(shownForm(FormId::MessageBox));
+    shownForm(FormId::MessageBox)->onCallBack(FormResult::Yes);
+    closeForm(FormId::MessageBox);
+    awaitLevel(kTownLevel);
+    EXPECT_EQ(world().scriptVar(ScriptVar::FriendsLeft), 1000);
+    EXPECT_EQ(world().fightMode, FightMode::Normal);
+    EXPECT_EQ(online().arenaResult, ArenaResult::None);
+
+    // The next arena fight is no friend fight.
+    server.answer("checkUserIDEX", 500);
+    hero().intoPK();
+    settle();
+    EXPECT_FALSE(online().friendFight);
+    closeForm(FormId::MessageBox);
+
+    // A fallen hero stands up whole for the next fight, his skills cooling and without fury.
+    hero().addfullSP();
+    hero().resetSkillCoolDown();
+    hero().setDead();
+    hero().setFlag(ActorFlag::Removed);
+    hero().RecoveryFromPK();
+    EXPECT_FALSE(hero().hasFlag(ActorFlag::Finished) || hero().hasFlag(ActorFlag::Removed));
+    EXPECT_EQ(hero().getHP(), hero().getMAXHP());
+    EXPECT_EQ(hero().state(), ActorState::Stand);
+    EXPECT_EQ(hero().fury.value, 0);
+    for (const Skill* skill : hero().activeSkills)
+        EXPECT_EQ(skill->cooling, skill->coolDownTicks > 0);
+}
+
+TEST_F(ClientTest, TheCompeteModeStartsOnlineAtTheServersTime)
+{
+    script("1700000000\r\n");
+    frmPromptTips& overlay = *frmPromptTips::mInstance;
+    std::optional<FormResult> heard;
+    overlay.addListenerCallBack([&](FormResult result) { heard = result; });
+    overlay.prepareCompete();
+    EXPECT_TRUE(shownForm(FormId::Waiting));
+    EXPECT_EQ(seen(), "GET /z/serverTimeWithForbid.jsp?gv=278854&type=1");
+    tick(2);
+    EXPECT_FALSE(shownForm(FormId::Waiting));
+    EXPECT_EQ(heard, FormResult::Yes);
+    EXPECT_TRUE(world().onlineRun);
+    EXPECT_EQ(hero().competeEntryTime, std::int64_t{1'700'000'000});
+}
+
 TEST_F(ClientTest, ListsAreReadAndSorted)
 {
     online().self->CMRank = 9;
@@ -188,6 +314,17 @@ TEST_F(ClientTest, ListsAreReadAndSorted)
     EXPECT_EQ(online().scoreList[0]->heroID, 1);
     EXPECT_EQ(std::tuple(online().self->previousCMRank, online().self->CMRank, online().self->FTRank),
               std::tuple(9, 4, 6));
+    // A list holds 20 players; the own ranks follow them in a top list only.
+    std::string players;
+    for (int index = 0; index < 23; ++index)
+        players += fmt::format(R"({{"UserID":"{}","CMRank":{},"FTRank":{}}},)", index, index + 30, index + 40);
+    world().parsePKList("[" + players.substr(0, players.size() - 1) + "]", true);
+    ASSERT_EQ(online().scoreList.size(), 20u);
+    EXPECT_EQ(online().scoreList.back()->UserID, "19");
+    EXPECT_EQ(std::tuple(online().self->CMRank, online().self->FTRank), std::tuple(50, 61));
+    world().parsePKList("[" + players + players.substr(0, players.size() - 1) + "]", false);
+    EXPECT_EQ(online().scoreList.size(), 20u);
+    EXPECT_EQ(std::tuple(online().self->CMRank, online().self->FTRank), std::tuple(50, 61));
 
     ZGame::Friends list;
     ZGame::parseFriendList(R"([{"UserID":"5","Available":1,"CMRank":5,"FTRank":1},{"UserID":"A"},)"
@@ -214,8 +351,16 @@ TEST(Rating, FollowsTheEloExpectation)
 TEST(Digest, MatchesRfc1321)
 {
     EXPECT_EQ(platform::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(platform::md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(platform::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(platform::md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(platform::md5Hex("abcdefghijklmnopqrstuvwxyz"), "c3fcd3d76192e4007dfb496cca67e13b");
+    EXPECT_EQ(platform::md5Hex("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+              "d174ab98d277d9f5a5611c2c9f419d9f");
+    std::string eighty;
+    for (int i = 0; i < 8; ++i)
+        eighty += "1234567890";
+    EXPECT_EQ(platform::md5Hex(eighty), "57edf4a22be3c955ac49da2e2107b67a");
 }
 
 } // namespace

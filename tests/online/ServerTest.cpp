@@ -1,6 +1,9 @@
 // The real client against the real server.
 
 #include "tests/online/OnlineTest.h"
+#include "tests/support/Process.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -100,6 +103,81 @@ TEST_F(ServerTest, TwoPlayersBecomeFriendsAndExchangeGifts)
     EXPECT_EQ(online().friends.size(), 1u);
     EXPECT_EQ(online().friendRanks.size(), 2u);
     EXPECT_EQ(online().suggestedFriends.size(), 6u);
+}
+
+TEST_F(ServerTest, RepliesHaveTheTypesThatTheClientReads)
+{
+    using platform::JsonView;
+    const auto expectTypes = [&](std::string_view reply, JsonView (*element)(const platform::JsonDocument&),
+                                 std::initializer_list<std::pair<const char*, bool (JsonView::*)() const>> members) {
+        const platform::JsonDocument document(reply);
+        const JsonView found = element(document);
+        for (const auto& [name, isOfType] : members)
+            EXPECT_TRUE((found[name].*isOfType)()) << name << " in " << reply;
+    };
+    const auto whole = [](const platform::JsonDocument& document) { return document.root(); };
+    const auto first = [](const platform::JsonDocument& document) { return document.root().at(0); };
+
+    // Who has uploaded nothing has the starting score, and the server knows him by his UserID alone.
+    net().fastRegister(heard(), "新人");
+    become(settle().body);
+    net().checkUserValid(heard(), *online().self);
+    EXPECT_EQ(member("CMScore"), 100);
+    EXPECT_EQ(member("returnValue"), 1000);
+    EXPECT_GT(member("id"), 0);
+
+    join("小明");
+    net().addAFriend(heard(), "200001", 0);
+    settle();
+    net().searchNetObjectBYUserID(heard(), "200001");
+    expectTypes(settle().body, whole,
+                {{"searchResult", &JsonView::isBool},
+                 {"Available", &JsonView::isInt},
+                 {"Info", &JsonView::isText},
+                 {"ID", &JsonView::isInt},
+                 {"CMRank", &JsonView::isInt}});
+    net().searchNetObjectBYUserID(heard(), "1");
+    EXPECT_FALSE(platform::JsonDocument(settle().body)["searchResult"].asBool(true));
+    net().getFriendInfos(heard(), *online().ownFriendEntry, FriendType::Friends);
+    expectTypes(settle().body, first,
+                {{"sendMailstate", &JsonView::isBool}, {"HeroID", &JsonView::isInt}, {"Available", &JsonView::isInt}});
+    net().searchMYFriendInfoBYUserID(heard(), *online().ownFriendEntry);
+    expectTypes(settle().body, whole, {{"HasNewMail", &JsonView::isBool}, {"Available", &JsonView::isInt}});
+    net().checkPKNoticeFromServer(heard());
+    expectTypes(settle().body, whole, {{"needNotice", &JsonView::isInt}, {"content", &JsonView::isText}});
+    driver().host().clock().advance(24h);
+    net().checkReward(heard(), *online().self);
+    expectTypes(settle().body, whole,
+                {{"NeedReward", &JsonView::isInt}, {"weekRank", &JsonView::isInt}, {"RewardGoods", &JsonView::isText}});
+}
+
+TEST_F(ServerTest, TheProgramNeedsTheSaltThatThePlayersUse)
+{
+    const platform::TemporaryFolder folder;
+    const auto run = [&](std::string_view salt, std::string_view listen) {
+        return std::make_unique<support::Process>(fmt::format("env ZORAD_SALT={} {} --db {}/zorad.db --listen {}", salt,
+                                                              ZORAD_SERVER, folder.path(), listen));
+    };
+    for (const auto& [salt, listen, reason] :
+         {std::tuple{"", "127.0.0.1:0", "ZORAD_SALT"}, {"pepper", "8470", "--listen"}}) {
+        const auto refused = run(salt, listen);
+        EXPECT_EQ(refused->wait(), EXIT_FAILURE) << reason;
+        EXPECT_THAT(refused->errors(), testing::HasSubstr(reason));
+    }
+
+    const auto server = run("pepper", "127.0.0.1:0");
+    ASSERT_TRUE(support::eventually([&] { return server->output().ends_with('\n'); })) << server->errors();
+    std::string url = server->output();
+    url.pop_back();
+    EXPECT_THAT(url, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/zorad"));
+    net().configure({.serverUrl = url, .salt = "pepper"});
+    join("小明");
+    net().searchNetObjectBYUserID(heard(), "200001");
+    EXPECT_TRUE(platform::JsonDocument(settle().body)["searchResult"].asBool());
+    net().configure({.serverUrl = url, .salt = "salt"});
+    net().updateInfo(heard(), *online().self);
+    EXPECT_EQ(settle().status, 403);
+    EXPECT_EQ(server->stop(), EXIT_SUCCESS);
 }
 
 TEST_F(ServerTest, HostileRequestsAreRefused)

@@ -31,6 +31,7 @@ TEST(DesktopProgramTest, RefusesInOneLine)
     expectRefusal(Process(commandLine("", "--speed 2")), "--speed");
     expectRefusal(Process(commandLine("", "--server ftp://host")), "--server");
     expectRefusal(Process(commandLine("", "--server http://host --offline")), "--offline");
+    expectRefusal(Process(commandLine("ZORAD_SALT=", "--server http://127.0.0.1:8470/zorad")), "ZORAD_SALT");
 }
 
 class WindowTest : public testing::Test {

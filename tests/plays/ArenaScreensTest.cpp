@@ -218,6 +218,27 @@ TEST_F(ArenaPlay, WinsAndLosesAFightAndGoesHome)
     EXPECT_GT(hero().attributes[Attribute::HP], 0);
 }
 
+TEST_F(ArenaPlay, AnOnlinePlayRepeatsExactly)
+{
+    // The game's own server follows the game's clock and chance, and every reply comes on the same tick.
+    const platform::TemporaryFolder saves[2];
+    std::string first;
+    for (const platform::TemporaryFolder& folder : saves) {
+        m_options.saveFolder = folder.path();
+        restart();
+        ASSERT_NO_FATAL_FAILURE(reachArena());
+        press("BTN_PK_RANDOM");
+        ASSERT_TRUE(shownForm(FormId::PKFound));
+        const std::string played =
+            fmt::format("{} {} {}", online().self->UserID, online().opponent->UserID, driver().state());
+        if (first.empty())
+            first = played;
+        else
+            EXPECT_EQ(played, first);
+    }
+    quit();
+}
+
 TEST_F(ArenaPlay, OnlyAFailedChangeOfTabGoesBackToTheFormerList)
 {
     ASSERT_NO_FATAL_FAILURE(reachArena());

@@ -2,6 +2,7 @@
 #include "online/OnlineState.h"
 #include "tests/support/GameTest.h"
 
+#include <gmock/gmock.h>
 #include <set>
 
 namespace game {
@@ -20,7 +21,7 @@ protected:
         }
         OnlineState& online = *world().online;
         online.opponent->updateMYInfos();
-        online.arenaDifficulty = difficulty;
+        online.pkMode = difficulty;
         world().rivalSelector = kRival0Row + heroId;
         world().fightMode = FightMode::Arena;
         world().send(level);
@@ -98,7 +99,7 @@ TEST_F(RivalTest, KeepsToASkillsRangeAndLinksOnlyAboveTheEasiestDifficulty)
     readyOnly({3});
     EXPECT_EQ(skillsAt(176, 150), std::vector<int>{});
     EXPECT_EQ(skillsAt(175, 250), std::vector{3});
-    world().online->arenaDifficulty = 1;
+    world().online->pkMode = 1;
     readyOnly({3});
     EXPECT_EQ(skillsAt(175, 250), (std::vector{3, 4}));
 }
@@ -113,7 +114,7 @@ TEST_F(RivalTest, AnswersThePlayersSkillOnlyAtTheHardestDifficulty)
         hero().resetSkillCoolDown();
         hero().prepareSkill(0);
         EXPECT_EQ(skillsAt(600, 100), answers);
-        world().online->arenaDifficulty = 2;
+        world().online->pkMode = 2;
     }
 }
 
@@ -124,6 +125,20 @@ TEST_F(RivalTest, PassesOverSkillsThatItHasNoStateFor)
         rival().activeSkills.emplace_back(rival().activeSkills[0]->clone())->open = true;
     readyOnly({10, 11, 12, 13});
     EXPECT_EQ(skillsAt(0, 200), std::vector<int>{});
+}
+
+TEST_F(RivalTest, PassesOverPinsAndLinksToSkillsThatItLacks)
+{
+    // Kane answers the player's first skill with his fourth, and follows his first with his third.
+    ASSERT_NO_FATAL_FAILURE(enterArena(0, 2));
+    rival().activeSkills.resize(1);
+    readyOnly({0});
+    skillsAt(600, 100);
+    hero().resetSkillCoolDown();
+    hero().prepareSkill(0);
+    const std::vector<int> used = skillsAt(100, 200);
+    EXPECT_FALSE(used.empty());
+    EXPECT_THAT(used, testing::Each(0));
 }
 
 TEST_F(RivalTest, RunsAwayOnceAtHalfHealth)

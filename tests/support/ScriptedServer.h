@@ -24,9 +24,13 @@ public:
         return static_cast<int>(std::ranges::count_if(m_urls, [&](const std::string& url) { return asks(url, path); }));
     }
 
+    /// The request as the game handed it over, with its time-out.
+    const platform::HttpRequest& lastRequest() const { return m_last; }
+
     void start(platform::HttpRequestId id, platform::HttpRequest request) override
     {
         m_urls.push_back(request.url);
+        m_last = request;
         for (const auto& [path, response] : m_answers) {
             if (asks(request.url, path))
                 return m_finished.push_back({id, response});
@@ -51,6 +55,7 @@ private:
     platform::HttpTransport* m_real;
     std::map<std::string, platform::HttpResponse> m_answers;
     std::vector<std::string> m_urls;
+    platform::HttpRequest m_last;
     Finished m_finished;
 };
 

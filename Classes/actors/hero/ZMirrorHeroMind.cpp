@@ -222,7 +222,7 @@ bool ZMirrorHero::checkPrepareSkill()
 bool ZMirrorHero::checkPinSkill()
 {
     const SkillExtralAttribe* used = skillRow(world().heroID, getHeroExcuteSkillID());
-    if (world().online->arenaDifficulty < kPinningDifficulty || !used)
+    if (world().online->pkMode < kPinningDifficulty || !used)
         return false;
     const int answer = used->pinSkills[m_twin.heroId];
     if (answer == m_chosenSkill || !isReady(answer))
@@ -234,7 +234,7 @@ bool ZMirrorHero::checkPinSkill()
 void ZMirrorHero::checkNextLinkSkill(int index)
 {
     const SkillExtralAttribe* finished = skillRow(m_twin.heroId, index);
-    if (world().online->arenaDifficulty < kLinkingDifficulty || !finished)
+    if (world().online->pkMode < kLinkingDifficulty || !finished)
         return;
     Skill* next = usableSkill(finished->linkSkill);
     if (!next || !next->open || !checkInSkillRange(finished->linkSkill))

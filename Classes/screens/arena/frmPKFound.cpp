@@ -56,7 +56,7 @@ void frmPKFound::initForm(const FormArgument&)
 
 void frmPKFound::chooseDifficulty(int difficulty)
 {
-    world().online->arenaDifficulty = difficulty;
+    world().online->pkMode = difficulty;
     for (int button = 0; button < kDifficultyCount; ++button)
         find(kDifficultyButtons[button])->setBright(button != difficulty);
 }
@@ -89,7 +89,7 @@ void frmPKFound::BTN_PK_OK_Click()
         GameRecord::sharedGameRecord().saveRMS(record::kArenaCounters);
     }
     // Chance has the last word, whichever button was chosen.
-    online.arenaDifficulty = ZTools::getRandomValue(0, kDifficultyCount);
+    online.pkMode = ZTools::getRandomValue(0, kDifficultyCount);
     game.fightMode = FightMode::Arena;
     DismissWeaponDisplayAttribe();
     game.rivalSelector = knownHero(online.opponent->heroID) == 0 ? kRival0Row : kRival1Row;

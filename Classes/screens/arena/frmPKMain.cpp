@@ -118,8 +118,18 @@ void frmPKMain::showCounters()
 
 void frmPKMain::showOwnRanks()
 {
-    showBadge(*find("IMG_CMRANK_BG"), world().online->self->CMRank);
-    showBadge(*find("IMG_FTRANK_BG"), world().online->self->FTRank);
+    updateObjectCommonRank(world().online->self->CMRank);
+    updateObjectFightingRank(world().online->self->FTRank);
+}
+
+void frmPKMain::updateObjectCommonRank(int rank)
+{
+    showBadge(*find("IMG_CMRANK_BG"), rank);
+}
+
+void frmPKMain::updateObjectFightingRank(int rank)
+{
+    showBadge(*find("IMG_FTRANK_BG"), rank);
 }
 
 void frmPKMain::showOwnPortrait()

@@ -28,6 +28,8 @@ private:
     void showCard();
     void showCounters();
     void showOwnRanks();
+    void updateObjectCommonRank(int rank);
+    void updateObjectFightingRank(int rank);
     void showOwnPortrait();
     void showNotice();
     void updateDefaultScrollDisplay();
@@ -49,7 +51,9 @@ private:
     // ---- The ranking and the choice of an opponent, in frmPKMainList.cpp
 
     void updateRankListWithType(ArenaList type);
+    /// Builds the rows of the current list, then fills them.
     void initPKTables();
+    void updatePKTables();
     void fillRow(ui::Widget& row, const NetObject& player, int index);
     void exitPKForm();
 

@@ -56,8 +56,18 @@ void frmPKMain::initPKTables()
     for (int index = 0; index < count; ++index) {
         ui::Widget* row = copyLayout(Layout::PKRow);
         row->setPosition(0, m_list->innerSize().height - kRowHeight - kRowPitch * index);
-        fillRow(*row, *players[index], index);
+        row->setTag(index);
         m_list->addWidget(row);
+    }
+    updatePKTables();
+}
+
+void frmPKMain::updatePKTables()
+{
+    const ZGame::Players& players = world().getCURPKList();
+    for (ui::Widget* row : m_list->widgets()) {
+        if (const NetObject* player = rowAt(players, row->tag()))
+            fillRow(*row, *player, row->tag());
     }
 }
 
