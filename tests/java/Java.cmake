@@ -5,7 +5,7 @@ include(UseJava)
 set(lib ${PROJECT_BINARY_DIR}/lib)
 set(java_tests ${PROJECT_BINARY_DIR}/tests/java)
 
-add_library(zorad-probe SHARED support/TextProbe.cpp)
+add_library(zorad-probe SHARED support/JavaProbe.cpp)
 target_link_libraries(zorad-probe PRIVATE jni-entry)
 set_target_properties(zorad-probe PROPERTIES OUTPUT_NAME zorad LIBRARY_OUTPUT_DIRECTORY ${java_tests})
 

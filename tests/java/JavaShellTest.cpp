@@ -81,7 +81,15 @@ TEST(JavaShell, HearsTheMusicQueryAndTheExitCode)
 TEST(JavaShell, GetsAnEventWithChineseTextAndItsMap)
 {
     EXPECT_THAT(runShell(bootAndTap({kCloseWelfare, "BTN_MIAN_CONTINUE"})).printed,
-                HasSubstr("event 开始游戏 {开始游戏=开始游戏}\n"));
+                HasSubstr("event 开始游戏 HashMap{开始游戏=开始游戏}\n"));
+}
+
+TEST(JavaShell, EveryCallOfTheGameReachesItsJavaMethodWithItsArguments)
+{
+    const std::string calls = "exit 1001\npause screen true\npause screen false\n"
+                              "event 升级 HashMap{=, 等级=12, 职业=剑士}\n"
+                              "mission 第一章 false\nmission 第一章 true\nlevel 101 false\nlevel 101 true\nmusic?\n";
+    EXPECT_EQ(runShell("init calls agree calls", PROBE_LIBRARY_DIR).printed, calls + "[0, 0]\n" + calls + "[1, 1]\n");
 }
 
 TEST(JavaShell, KeepsTheScreenOverANewSurfaceAndThroughAPause)

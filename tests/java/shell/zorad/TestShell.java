@@ -4,6 +4,7 @@ import java.io.File;
 import java.util.Arrays;
 import java.util.Map;
 import java.util.Scanner;
+import java.util.TreeMap;
 
 /** A shell with no display. It takes commands from standard input, and prints whatever the game asks of the app. */
 public final class TestShell implements PlatformServices.App {
@@ -11,6 +12,9 @@ public final class TestShell implements PlatformServices.App {
     private static final int WIDTH = 1600;
     private static final int HEIGHT = 720;
     private static final float TICK_SECONDS = 0.025f;
+
+    /** What the queries answer: no music and no network, until the command "agree". */
+    private static boolean agrees;
 
     public static void main(String[] folders) {
         PlatformServices.install(new TestShell());
@@ -31,6 +35,8 @@ public final class TestShell implements PlatformServices.App {
                         lastScreen = screen;
                     }
                     case "text" -> System.out.println(Arrays.toString(drawText(in.next(), in.nextInt(), in.nextInt())));
+                    case "calls" -> System.out.println(Arrays.toString(callTheApp()));
+                    case "agree" -> agrees = true;
                     default -> throw new IllegalArgumentException("unknown command");
                 }
             }
@@ -55,8 +61,10 @@ public final class TestShell implements PlatformServices.App {
         game.onTouchUp(0, x + 1, y);
     }
 
-    /** Only in the library that has TextProbe.cpp. */
+    // Only in the test build of the library.
     private static native int[] drawText(String text, int width, int height);
+
+    private static native int[] callTheApp();
 
     @Override
     public void exit(int code) {
@@ -66,12 +74,12 @@ public final class TestShell implements PlatformServices.App {
     @Override
     public boolean isMusicEnabled() {
         System.out.println("music?");
-        return false;
+        return agrees;
     }
 
     @Override
     public boolean isNetworkAvailable() {
-        return false;
+        return agrees;
     }
 
     @Override
@@ -81,7 +89,7 @@ public final class TestShell implements PlatformServices.App {
 
     @Override
     public void recordEvent(String name, Map<String, String> parameters) {
-        System.out.println("event " + name + " " + parameters);
+        System.out.println("event " + name + " " + parameters.getClass().getSimpleName() + new TreeMap<>(parameters));
     }
 
     @Override
