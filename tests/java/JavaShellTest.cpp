@@ -1,3 +1,6 @@
+#include "core/text/FontManager.h"
+#include "platform/backend/HeadlessHost.h"
+#include "platform/backend/RichText.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Inspect.h"
 #include "tests/support/Process.h"
@@ -11,6 +14,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kTicksToMenuButtons = 400;
+/// The size at which the probe library draws its texts.
+constexpr int kProbeFontSize = 20;
 constexpr int kTicksToOpenDialog = 40;
 /// A new player finds the welfare centre open over the menu.
 constexpr std::string_view kCloseWelfare = "BTN_EXIT";
@@ -106,6 +111,42 @@ TEST(JavaShell, DrawsTextsIntoTexturesAndCountsTheirBytes)
                                      "text 一二 1 1",
                                      PROBE_LIBRARY_DIR);
     EXPECT_EQ(outcome.printed, "[18, 300, 40, 1, 1]\n[4, 45, 30, 1, 0]\n[6, 300, 30, 1, 0]\n[2, 1, 1, 0, 0]\n");
+}
+
+TEST(JavaShell, PagesTextsWhereTheDesktopDoes)
+{
+    // Where a line or a page ends before a colour, a break or a comma, the two renderers could part.
+    constexpr struct {
+        std::string_view text;
+        int width, height;
+    } kPages[] = {
+        {"一二三四五六七", 60, 48},
+        {"[c=4]一二三[/c]四", 60, 24},
+        {"一二三[c=12]四[/c]", 60, 24},
+        {"一[/n]二[/n]三", 60, 48},
+        {"一二三[/n]四", 60, 48},
+        {"一二三[/n][/n]四", 60, 24},
+        {"一二三，四", 60, 24},
+        {"一二，。三四", 40, 48},
+        {"a一[c=x", 60, 24},
+        {"[c=1][/c]", 60, 24},
+        {"一二", -5, 0},
+        {"暮光之誓，远征。", 300, 22},
+    };
+    std::string commands = "init";
+    std::string expected;
+    const platform::HeadlessHost desktop;
+    for (const auto& [text, width, height] : kPages) {
+        commands += fmt::format(" text {} {} {}", text, width, height);
+        const platform::RichTextPage page = platform::drawRichText(
+            *platform::services().glyphs, text, {std::string(game::kGameFont), kProbeFontSize, 0, width, height});
+        expected += fmt::format("{}\n", page.gbkBytes);
+    }
+    std::istringstream lines(runShell(commands, PROBE_LIBRARY_DIR).printed);
+    std::string drawn;
+    for (std::string line; std::getline(lines, line);)
+        drawn += line.substr(1, line.find(',') - 1) + "\n";
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(JavaShell, AMissingOrThrowingMethodIsLoggedAndSkipped)
