@@ -27,7 +27,7 @@ public final class TextRenderer {
     private static final Color EDGE = new Color(0x1b1226);
     /** A colour's start, a colour's end, a line break, or one character. */
     private static final Pattern TOKEN = Pattern.compile(
-            "\\[c=(?<color>\\d{1,9})]|(?<plain>\\[/c])|(?<line>\\[/n]|\\n)|(?<char>.)", Pattern.DOTALL);
+            "\\[c=(?<color>-?\\d{1,9})]|(?<plain>\\[/c])|(?<line>\\[/n]|\\n)|(?<char>.)", Pattern.DOTALL);
     private static final String NEVER_STARTS_A_LINE = "，。、！？：；）》」』】”’…～,.!?:;)";
     private static final int LAST_ASCII = 0x7f;
     private static final int MAX_REGION_POINTS = 2048;
