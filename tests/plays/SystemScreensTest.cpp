@@ -1,4 +1,5 @@
 #include "core/audio/MusicInfo.h"
+#include "core/bridge/SMSInfo.h"
 #include "core/graphics/AniManager.h"
 #include "core/save/GameRecord.h"
 #include "core/save/HEROInfos.h"
@@ -86,6 +87,21 @@ TEST_F(SystemScreensTest, PauseResumesAndLeadsToTownAndToTheOtherHero)
     arriveIn(kTownLevel);
     EXPECT_EQ(world().heroID, 0);
     EXPECT_EQ(hero().getMoney(), 4321);
+}
+
+TEST_F(SystemScreensTest, QuittingFromThePauseMenuLeavesThroughTheApp)
+{
+    enterTown();
+    press("BTN_PAUSE");
+    press("BTN_EXIT_GAME");
+    press("BTN_NO");
+    EXPECT_TRUE(driver().host().isRunning());
+    EXPECT_TRUE(shownForm(FormId::Pause));
+
+    press("BTN_EXIT_GAME");
+    press("BTN_YES");
+    EXPECT_EQ(driver().host().bridge().exitCode(), SMSInfo::kExitCode);
+    EXPECT_TRUE(platform::Director::shared().hasEnded());
 }
 
 TEST_F(SystemScreensTest, AFailedSaveKeepsTheGameRunning)

@@ -149,8 +149,10 @@ void frmPause::BTN_EXITGAME_Click()
 
 void frmPause::BTN_EXITGAME_CallBack(FormResult result)
 {
-    if (result == FormResult::Yes)
-        platform::Director::shared().end();
+    if (result != FormResult::Yes)
+        return;
+    SMSInfo::sharedSMSInfo().Game_About(SMSInfo::kExitCode);
+    platform::Director::shared().end();
 }
 
 } // namespace game
