@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Shows its children only where the stencil has alpha or, when inverted, only where it has none.
+/// Shows its children as far as the stencil is opaque or, when inverted, as far as it is clear: a soft edge stays soft.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr) { return makeParked<ClippingNode>(stencil); }

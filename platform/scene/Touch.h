@@ -29,11 +29,11 @@ enum class TouchMode {
 class TouchHandler {
 public:
     /// True claims the touch, and with it its moves and its end. A standard handler's answer does not matter.
-    virtual bool onTouchBegan(const Touch&) { return false; }
-    virtual void onTouchMoved(const Touch&) {}
-    virtual void onTouchEnded(const Touch&) {}
+    virtual bool touchBegan(const Touch&) { return false; }
+    virtual void touchMoved(const Touch&) {}
+    virtual void touchEnded(const Touch&) {}
     /// The system took the touch away. It counts as an end unless overridden, so that nothing stays pressed.
-    virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    virtual void touchCancelled(const Touch& touch) { touchEnded(touch); }
 
 protected:
     ~TouchHandler() = default;

@@ -37,7 +37,7 @@ void TouchDispatcher::remove(TouchHandler& handler)
 
 void TouchDispatcher::touchDown(int id, Point location)
 {
-    finish(id, &TouchHandler::onTouchCancelled);
+    finish(id, &TouchHandler::touchCancelled);
     const Touch touch{id, location, location, location};
     m_touches.push_back({touch});
     for (const Watch& watch : handlersInOrder()) {
@@ -45,7 +45,7 @@ void TouchDispatcher::touchDown(int id, Point location)
             continue;
         const TouchHandler::Registration entry = *watch.lock();
         const RefPtr<Node> keepAlive = entry.node;
-        const bool claimed = entry.handler->onTouchBegan(touch) || entry.mode == TouchMode::Standard;
+        const bool claimed = entry.handler->touchBegan(touch) || entry.mode == TouchMode::Standard;
         ActiveTouch* active = findTouch(id);
         if (!active)
             return;
@@ -60,7 +60,7 @@ void TouchDispatcher::touchMove(int id, Point location)
 {
     if (ActiveTouch* active = findTouch(id)) {
         active->touch.previous = std::exchange(active->touch.location, location);
-        notify(*active, &TouchHandler::onTouchMoved);
+        notify(*active, &TouchHandler::touchMoved);
     }
 }
 
@@ -68,7 +68,7 @@ void TouchDispatcher::touchUp(int id, Point location)
 {
     if (ActiveTouch* active = findTouch(id))
         active->touch.previous = std::exchange(active->touch.location, location);
-    finish(id, &TouchHandler::onTouchEnded);
+    finish(id, &TouchHandler::touchEnded);
 }
 
 void TouchDispatcher::touchAgain(int id, Point location, int priority)
@@ -81,15 +81,15 @@ void TouchDispatcher::touchAgain(int id, Point location, int priority)
     if (entry.mode != TouchMode::Swallowing || entry.priority != priority)
         return;
     const RefPtr<Node> keepAlive = entry.node;
-    notify({active->touch, {holder}}, &TouchHandler::onTouchEnded);
+    notify({active->touch, {holder}}, &TouchHandler::touchEnded);
     if (!holder.expired())
-        entry.handler->onTouchBegan({id, location, location, location});
+        entry.handler->touchBegan({id, location, location, location});
 }
 
 void TouchDispatcher::cancelAll()
 {
     for (ActiveTouch& active : std::exchange(m_touches, {}))
-        notify(std::move(active), &TouchHandler::onTouchCancelled);
+        notify(std::move(active), &TouchHandler::touchCancelled);
 }
 
 void TouchDispatcher::clear()

@@ -64,7 +64,7 @@ Widget* TouchGroup::widgetAt(Point world)
     return m_touchEnabled && isShown(*this) ? topmostTouchable(world) : nullptr;
 }
 
-bool TouchGroup::onTouchBegan(const Touch& touch)
+bool TouchGroup::touchBegan(const Touch& touch)
 {
     const RefPtr<Widget> widget = widgetAt(touch.location);
     if (!widget)
@@ -78,7 +78,7 @@ bool TouchGroup::onTouchBegan(const Touch& touch)
     return true;
 }
 
-void TouchGroup::onTouchMoved(const Touch& touch)
+void TouchGroup::touchMoved(const Touch& touch)
 {
     const Press* found = findPress(touch.id);
     if (!found)

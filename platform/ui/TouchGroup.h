@@ -24,10 +24,10 @@ public:
     /// The widget that a new touch at this place would go to, if the group were asked.
     Widget* widgetAt(Point world);
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override { finish(touch, true); }
-    void onTouchCancelled(const Touch& touch) override { finish(touch, false); }
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override { finish(touch, true); }
+    void touchCancelled(const Touch& touch) override { finish(touch, false); }
 
 protected:
     void onEnter() override;

@@ -1,4 +1,5 @@
 #include "CompilerFixture.h"
+#include "Formats.h"
 
 namespace content {
 namespace {
@@ -107,6 +108,37 @@ TEST_F(BuildTest, NeverTakesOverAFolderOfOtherFiles)
     writeFile(options.assets / "dear.txt", "hello");
     EXPECT_THAT(compile().errors, ElementsAre(HasSubstr("is not empty")));
     EXPECT_EQ(asset("dear.txt"), "hello");
+}
+
+/// Every file under the folder, by its path within it.
+std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder).string()] = readFile(entry.path()).value();
+    }
+    return files;
+}
+
+TEST(WholeBuildTest, GivesTheSameBytesOnEveryRunWithAnyNumberOfThreads)
+{
+    const std::filesystem::path root = testing::TempDir() + "zorad-twice-" + std::to_string(getpid());
+    const std::filesystem::path sources = ZORAD_CONTENT_DIR "/../tests/platform/content";
+    std::vector<std::map<std::string, std::string>> runs;
+    for (const int threads : {1, 4}) {
+        const std::filesystem::path assets = root / std::to_string(threads);
+        ASSERT_THAT(build({.sources = sources, .assets = assets, .threads = threads}, allFormats()).errors, IsEmpty());
+        runs.push_back(filesUnder(assets));
+    }
+    std::filesystem::remove_all(root);
+    // A layout, an armature with its picture, a particle system with its texture, and the font.
+    EXPECT_THAT(runs[0],
+                testing::IsSupersetOf({testing::Key("cui/Sample.ExportJson"), testing::Key("armatures/Flag/Flag.png"),
+                                       testing::Key("spark.plist"), testing::Key("fontlib/thght.ttf")}));
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (const auto& [path, bytes] : runs[0])
+        EXPECT_TRUE(runs[1].contains(path) && runs[1].at(path) == bytes) << path;
 }
 
 } // namespace

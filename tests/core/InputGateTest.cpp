@@ -7,7 +7,7 @@ namespace {
 
 bool swallows(GameControl& gate, Point location)
 {
-    return gate.onTouchBegan({.location = location});
+    return gate.touchBegan({.location = location});
 }
 
 TEST(InputGateTest, LetsThroughOnlyTheGuidedRectangle)

@@ -49,7 +49,7 @@ TEST_F(DesktopInputTest, DirectionKeysSteerTheJoystick)
 TEST_F(DesktopInputTest, AHeldKeyTakesTheJoystickAgainWithoutTappingAnythingElse)
 {
     struct Gate : Layer {
-        bool onTouchBegan(const Touch&) override { return ++taps > 1; }
+        bool touchBegan(const Touch&) override { return ++taps > 1; }
         int taps = 0;
     };
     auto* gate = makeParked<Gate>();

@@ -4,6 +4,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/Pixels.h"
 
@@ -14,6 +15,7 @@
 namespace platform {
 namespace {
 
+using support::colorAt;
 using support::countColor;
 using support::hasColor;
 
@@ -95,6 +97,78 @@ TEST(SampleSceneTest, IsDrawnWithNoDisplay)
     EXPECT_TRUE(hasColor(later, 550, 203, {0xa0, 0x30, 0x40}));
     EXPECT_TRUE(hasColor(later, 550, 100, kBack));
 
+    EXPECT_THAT(host.errors(), testing::IsEmpty());
+}
+
+/// The pixels of the area that the node changes: the screen with it against the screen without it.
+int pixelsChangedBy(HeadlessHost& host, Node& node, const Rect& area = {{}, Director::kScreenSize})
+{
+    const Image with = host.screenshot();
+    node.setVisible(false);
+    const Image without = host.screenshot();
+    node.setVisible(true);
+    const int right = std::min(static_cast<int>(area.maxX()), with.width);
+    const int top = std::min(static_cast<int>(area.maxY()), with.height);
+    int count = 0;
+    for (int y = std::max(static_cast<int>(area.y), 0); y < top; ++y) {
+        for (int x = std::max(static_cast<int>(area.x), 0); x < right; ++x)
+            count += !support::isNear(colorAt(with, x, y), colorAt(without, x, y));
+    }
+    return count;
+}
+
+Rect screenBounds(const Node& node)
+{
+    return boundsOf(node.localBounds(), node.toWorldTransform());
+}
+
+TEST(SampleSceneTest, TheGamesOwnContentIsDrawnWithNoDisplay)
+{
+    HeadlessHost host({.assetFolder = ZORAD_ASSET_DIR});
+    Scene* scene = Scene::create();
+    auto* group = ui::TouchGroup::create();
+    ui::Widget* layout = ui::readLayout("cui/Sampler.ExportJson");
+    group->addWidget(layout);
+    scene->addChild(group);
+
+    ArmatureRegistry::shared().addFile("armatures/NewReward/NewReward.ExportJson");
+    Armature* reward = Armature::create("NewReward");
+    reward->setPosition(720, 400);
+    reward->play("gold");
+    scene->addChild(reward);
+    ParticleSystem* glow = ParticleSystem::create("particle/loading.plist");
+    glow->setPosition(80, 420);
+    scene->addChild(glow);
+    Sprite* disc = Sprite::create("rocker/rockerBG.png");
+    disc->setPosition(130, 100);
+    ClippingNode* mask = ClippingNode::create(disc);
+    mask->addChild(LayerColor::create(kOrange));
+    scene->addChild(mask);
+    Director::shared().runScene(scene);
+    host.step(20);
+
+    EXPECT_THAT(host.drawnTexts(), testing::IsSupersetOf({"界面样板", "暮光之刃"}));
+    ui::Widget* story = layout->find("LBL_STORY");
+    EXPECT_GT(pixelsChangedBy(host, *story, screenBounds(*story)), 1000);
+
+    // The list shows the top of its cells and cuts off the rest, until it is moved to its bottom.
+    auto* list = layout->find<ui::ScrollView>("SV_CELLS");
+    ui::Widget* first = list->find("BTN_CELL0");
+    ui::Widget* last = list->find("BTN_CELL14");
+    EXPECT_GT(pixelsChangedBy(host, *first, screenBounds(*list)), 1000);
+    EXPECT_EQ(pixelsChangedBy(host, *last), 0);
+    list->setInnerPosition({});
+    EXPECT_EQ(pixelsChangedBy(host, *first), 0);
+    EXPECT_GT(pixelsChangedBy(host, *last, screenBounds(*list)), 1000);
+
+    EXPECT_GT(pixelsChangedBy(host, *reward), 500);
+    EXPECT_GT(pixelsChangedBy(host, *glow, Rect(30, 370, 100, 100)), 20);
+
+    // The orange layer shows only through the round picture, which covers about 0.785 of its square.
+    const Rect square = screenBounds(*disc);
+    const int masked = pixelsChangedBy(host, *mask, square);
+    EXPECT_NEAR(masked / (square.width * square.height), 0.785, 0.05);
+    EXPECT_EQ(pixelsChangedBy(host, *mask), masked);
     EXPECT_THAT(host.errors(), testing::IsEmpty());
 }
 

@@ -6,13 +6,13 @@ namespace {
 /// Claims the touches left of `reach`, and writes its name and each event.
 struct Toucher : Layer {
     Toucher(std::string& trace, char name) : trace(trace), name(name) {}
-    bool onTouchBegan(const Touch& touch) override
+    bool touchBegan(const Touch& touch) override
     {
         note('v', touch);
         return touch.location.x < reach;
     }
-    void onTouchMoved(const Touch& touch) override { note('>', touch); }
-    void onTouchEnded(const Touch& touch) override { note('^', touch); }
+    void touchMoved(const Touch& touch) override { note('>', touch); }
+    void touchEnded(const Touch& touch) override { note('^', touch); }
     void onBackKey() override { trace += name; }
     void note(char event, const Touch& touch)
     {

@@ -16,13 +16,13 @@ public:
 
     /// Takes the left half of the screen.
     struct Stick : platform::Layer {
-        bool onTouchBegan(const platform::Touch& touch) override
+        bool touchBegan(const platform::Touch& touch) override
         {
             center = touch.location;
             return center.x < 400;
         }
-        void onTouchMoved(const platform::Touch& touch) override { offset = touch.location - center; }
-        void onTouchEnded(const platform::Touch&) override { offset = {}; }
+        void touchMoved(const platform::Touch& touch) override { offset = touch.location - center; }
+        void touchEnded(const platform::Touch&) override { offset = {}; }
 
         platform::Point center;
         platform::Point offset;

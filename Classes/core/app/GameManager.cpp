@@ -134,14 +134,14 @@ void GameManager::calculateGameTime()
         ++game.hero->progress.gamePlayingCount;
 }
 
-bool GameManager::onTouchBegan(const platform::Touch& touch)
+bool GameManager::touchBegan(const platform::Touch& touch)
 {
     for (const RefPtr<GameLayer>& layer : std::vector(world().gameLayerStack))
         layer->pointerPressed(touch.location.x, touch.location.y);
     return true;
 }
 
-void GameManager::onTouchEnded(const platform::Touch& touch)
+void GameManager::touchEnded(const platform::Touch& touch)
 {
     for (const RefPtr<GameLayer>& layer : std::vector(world().gameLayerStack))
         layer->pointerReleased(touch.location.x, touch.location.y);

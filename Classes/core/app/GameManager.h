@@ -15,8 +15,8 @@ public:
     /// The tick.
     void paint(float seconds);
 
-    bool onTouchBegan(const platform::Touch& touch) override;
-    void onTouchEnded(const platform::Touch& touch) override;
+    bool touchBegan(const platform::Touch& touch) override;
+    void touchEnded(const platform::Touch& touch) override;
 
 private:
     void init();

@@ -58,7 +58,7 @@ GameControl::GameControl()
     setTouchEnabled(true);
 }
 
-bool GameControl::onTouchBegan(const platform::Touch& touch)
+bool GameControl::touchBegan(const platform::Touch& touch)
 {
     if (!isNeedCheck())
         return checkControlHero();

@@ -15,7 +15,7 @@ public:
     static GameControl* create() { return makeParked<GameControl>(); }
     GameControl();
 
-    bool onTouchBegan(const platform::Touch& touch) override;
+    bool touchBegan(const platform::Touch& touch) override;
 
     void EnableSpecialGrid(GuideStep grid);
     void DisableSpecialGrid(GuideStep grid);

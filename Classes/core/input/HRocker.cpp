@@ -115,7 +115,7 @@ void HRocker::fadeOut()
         part->runAction(actions::fadeOut(kFadeSeconds));
 }
 
-bool HRocker::onTouchBegan(const Touch& touch)
+bool HRocker::touchBegan(const Touch& touch)
 {
     const Point thumb = touch.location;
     if (!playerSteers() || thumb.x >= kAreaWidthPoints || !Rect(0, 0, kAreaWidthPoints, kScreenHeight).contains(thumb))
@@ -128,14 +128,14 @@ bool HRocker::onTouchBegan(const Touch& touch)
     return true;
 }
 
-void HRocker::onTouchMoved(const Touch& touch)
+void HRocker::touchMoved(const Touch& touch)
 {
     moveKnob(touch.location);
     if (checkHRockerMoveState())
         steerHero(touch.location);
 }
 
-void HRocker::onTouchEnded(const Touch&)
+void HRocker::touchEnded(const Touch&)
 {
     endHRocker();
 }

@@ -23,9 +23,9 @@ public:
     void fadeIn();
     void fadeOut();
 
-    bool onTouchBegan(const platform::Touch& touch) override;
-    void onTouchMoved(const platform::Touch& touch) override;
-    void onTouchEnded(const platform::Touch& touch) override;
+    bool touchBegan(const platform::Touch& touch) override;
+    void touchMoved(const platform::Touch& touch) override;
+    void touchEnded(const platform::Touch& touch) override;
 
     /// The angle of `to` seen from `from`, in radians, anticlockwise from the right.
     static float getRad(Point from, Point to);

@@ -62,13 +62,13 @@ void CursorTextField::onExit()
     TextField::onExit();
 }
 
-bool CursorTextField::onTouchBegan(const platform::Touch& touch)
+bool CursorTextField::touchBegan(const platform::Touch& touch)
 {
     m_touchStart = touch.location;
     return true;
 }
 
-void CursorTextField::onTouchEnded(const platform::Touch& touch)
+void CursorTextField::touchEnded(const platform::Touch& touch)
 {
     const Point moved = touch.location - m_touchStart;
     if (std::abs(moved.x) >= 1 || std::abs(moved.y) >= 1)

@@ -17,8 +17,8 @@ public:
     void closeIME();
     bool isInTextField(const platform::Touch& touch) const;
 
-    bool onTouchBegan(const platform::Touch& touch) override;
-    void onTouchEnded(const platform::Touch& touch) override;
+    bool touchBegan(const platform::Touch& touch) override;
+    void touchEnded(const platform::Touch& touch) override;
 
 private:
     void initCursorSprite(float height);
