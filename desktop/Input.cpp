@@ -5,6 +5,7 @@
 #include "platform/ui/Inspect.h"
 
 #include <algorithm>
+#include <array>
 
 namespace desktop {
 namespace {
@@ -30,7 +31,8 @@ constexpr DirectionKey kDirectionKeys[] = {{"W", {0, 1}},  {"A", {-1, 0}},    {"
 struct ButtonKey {
     std::string_view key;
     std::string_view widgetName;
-    std::string_view secondWidgetName{}; ///< Carries on what the first one began, once that is out of reach.
+    /// Carry on what the first one began, once that is out of reach: the first of them within reach is pressed.
+    std::array<std::string_view, 2> laterWidgetNames{};
 };
 
 constexpr ButtonKey kButtonKeys[] = {
@@ -47,8 +49,8 @@ constexpr ButtonKey kButtonKeys[] = {
     {"3", "BTN_ADD_DISTORTION"},
     {"4", "BTN_ADD_AB"},
     {"F", "BTN_BAOQI"},
-    {"E", "BTN_NPC_TALK", "BTN_DIALOG_CONTINUE"},
-    {"Escape", "BTN_PAUSE", "BTN_BACKGROUND"},
+    {"E", "BTN_NPC_TALK", {"BTN_DIALOG_CONTINUE", "BTN_BG"}},
+    {"Escape", "BTN_PAUSE", {"BTN_BACKGROUND"}},
 };
 
 template <class Binding, std::size_t Count>
@@ -133,7 +135,7 @@ void Input::pressKey(const WindowEvent& event)
 
     m_heldKeys.push_back(key);
     if (const ButtonKey* button = findKey(kButtonKeys, key))
-        pressButton(button->widgetName, button->secondWidgetName,
+        pressButton(button->widgetName, button->laterWidgetNames,
                     kFirstButtonTouch + static_cast<int>(button - kButtonKeys));
     else if (findKey(kDirectionKeys, key))
         pressStick();
@@ -157,11 +159,11 @@ void Input::releaseAllKeys()
         releaseKey(std::string(m_heldKeys.back()));
 }
 
-void Input::pressButton(std::string_view widgetName, std::string_view secondWidgetName, int touchId)
+void Input::pressButton(std::string_view widgetName, std::span<const std::string_view> laterWidgetNames, int touchId)
 {
     const ui::Widget* button = reachableButton(widgetName);
-    if (!button)
-        button = reachableButton(secondWidgetName);
+    for (std::size_t i = 0; !button && i < laterWidgetNames.size(); ++i)
+        button = reachableButton(laterWidgetNames[i]);
     if (!button || m_heldButtons.contains(widgetName))
         return;
     const Point place = button->worldCenter();

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ private:
     void releaseKey(const std::string& key);
     void releaseAllKeys();
 
-    void pressButton(std::string_view widgetName, std::string_view secondWidgetName, int touchId);
+    void pressButton(std::string_view widgetName, std::span<const std::string_view> laterWidgetNames, int touchId);
     void releaseButton(std::string_view widgetName);
 
     void pressStick();

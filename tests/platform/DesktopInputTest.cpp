@@ -107,6 +107,19 @@ TEST_F(DesktopInputTest, ThePauseKeyResumesOnceItsButtonIsOutOfReach)
                 ElementsAre("BTN_PAUSE began", "BTN_PAUSE ended", "BTN_BACKGROUND began", "BTN_BACKGROUND ended"));
 }
 
+TEST_F(DesktopInputTest, TheTalkKeyReadsOnInEitherKindOfStoryBox)
+{
+    ui::Widget* storyBox = controls->addButton("BTN_DIALOG_CONTINUE", {400, 100});
+    controls->addButton("BTN_BG", {400, 300});
+    for (const bool speakerShown : {true, false}) {
+        storyBox->setEnabled(speakerShown);
+        press("E");
+        release("E");
+    }
+    EXPECT_THAT(host.logLines(),
+                ElementsAre("BTN_DIALOG_CONTINUE began", "BTN_DIALOG_CONTINUE ended", "BTN_BG began", "BTN_BG ended"));
+}
+
 TEST_F(DesktopInputTest, LosingTheFocusEndsEveryTouchWithoutAClick)
 {
     press("D");
