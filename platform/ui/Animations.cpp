@@ -118,8 +118,12 @@ void Animations::play(std::string_view layout, std::string_view name, const Life
                       std::function<void()> onEnd)
 {
     Run& run = start(layout, name);
-    if (onEnd)
-        run.onEnd = owner.guard(std::move(onEnd));
+    if (!onEnd)
+        return;
+    // Whoever waits for the end of a loop waits for ever, and usually with the input held.
+    if (run.animation->loops)
+        return logError("The animation \"{}\" of \"{}\" loops, so it has no end to wait for", name, layout);
+    run.onEnd = owner.guard(std::move(onEnd));
 }
 
 Animations::Run& Animations::start(std::string_view layout, std::string_view name)

@@ -46,8 +46,9 @@ public:
 
     /// Shows the first frame at once. Playing again restarts, and drops the earlier end callback.
     void play(std::string_view layout, std::string_view name);
-    /// `onEnd` is called once, in a later frame; never after a stop, for a loop, or when `owner` is gone.
-    /// A missing animation is an error in the log and ends at once, so that nothing waits for it for ever.
+    /// `onEnd` is called once, in a later frame; never after a stop or when `owner` is gone.
+    /// A missing animation ends at once, so that nothing waits for it for ever. Both it and a loop, which never ends,
+    /// are errors in the log.
     void play(std::string_view layout, std::string_view name, const Lifetime& owner, std::function<void()> onEnd);
     /// Leaves the widgets as they stand. Does nothing for an animation that is not playing.
     void stop(std::string_view layout, std::string_view name);

@@ -306,7 +306,7 @@ protected:
 TEST_F(UiAnimationTest, RunSideBySideUnattachedAndEndOnce)
 {
     play("Move");
-    play("Spin");
+    animations.play("Form", "Spin");
     EXPECT_EQ(root->position().x, 20);
     run(3);
     play("Move");
@@ -333,14 +333,18 @@ TEST_F(UiAnimationTest, NoEndAfterAStopOrForADeadOwner)
     EXPECT_FALSE(animations.isPlaying("Form", "Move"));
 }
 
-TEST_F(UiAnimationTest, MissingThingsAreErrorsThatBlockNobody)
+TEST_F(UiAnimationTest, MissingThingsAndWaitsForALoopAreErrors)
 {
     play("Gone");
     EXPECT_THAT(events, IsEmpty());
     run(1);
     EXPECT_THAT(events, ElementsAre("Gone"));
     EXPECT_EQ(readLayout("cui/Nothing.ExportJson"), nullptr);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("Gone"), HasSubstr("Nothing.ExportJson")));
+    play("Spin");
+    run(20);
+    EXPECT_THAT(events, ElementsAre("Gone"));
+    EXPECT_TRUE(animations.isPlaying("Form", "Spin"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Gone"), HasSubstr("Nothing.ExportJson"), HasSubstr("Spin")));
 }
 
 } // namespace
