@@ -14,6 +14,8 @@ struct Fight {
     int lastSkill;
     int forms = 1;
     bool callsHelpers = false;
+    /// The sword turns into its next form by itself, and at no health stays where it is.
+    bool dies = true;
 };
 
 const Fight kFights[] = {
@@ -25,6 +27,7 @@ const Fight kFights[] = {
     {"Goman", 6, ClassId::Invoker, 78, 85, 1, true},
     {"Gladdis", 7, ClassId::Paladin, 110, 121},
     {"Nina", 8, ClassId::Princess, 122, 133, 1, true},
+    {"SolSword", 5, ClassId::Sword, 0, 0, 3, false, false},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out)
@@ -59,21 +62,25 @@ protected:
         }
     }
 
-    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds.
+    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds and has hurt the hero.
     void watchPhase()
     {
         const std::set<int> wanted = skillsOfPhase();
         const int sufferedBefore = hero().run.sufferTotalDamage;
         const auto seenAll = [&] {
             setHealth(10);
+            // The sword sleeps for minutes in each form.
+            m_boss->skillWait = std::min(m_boss->skillWait, kPatientWaitTicks);
             m_seen.insert(skillId());
             EXPECT_TRUE(m_boss->hasAnimationFor(m_boss->state())) << "state " << bossState();
             slayHelpers();
-            return std::ranges::includes(m_seen, wanted) || HasFailure();
+            const bool hurt = hero().run.sufferTotalDamage > sufferedBefore;
+            return (hurt && std::ranges::includes(m_seen, wanted)) || HasFailure();
         };
         EXPECT_TRUE(tickUntil(seenAll, 20000));
-        EXPECT_GT(hero().run.sufferTotalDamage, sufferedBefore);
     }
+
+    static constexpr int kPatientWaitTicks = 200;
 
     std::set<int> m_seen;
     int m_helpers = 0;
@@ -93,6 +100,14 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         EXPECT_FALSE(boss.enraged);
         watchPhase();
         EXPECT_FALSE(shownForm(FormId::LevelResults));
+        if (!fight.dies) {
+            const int next = firstPhase + (form + 1) % fight.forms;
+            ASSERT_TRUE(tickUntil([&] { return boss.aiPhaseIndex == next; }, 4000));
+            boss.setAllAttribute(Attribute::HP, boss.getMAXHP());
+            // Back from where the last blow threw the hero.
+            hero().setWorldX(boss.worldX() - 100);
+            continue;
+        }
         EXPECT_EQ(boss.enraged, fight.classId != ClassId::Paladin);
 
         const auto falls = [&] {
@@ -102,13 +117,20 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         };
         ASSERT_TRUE(player.playUntil(falls, 4000));
     }
-    ASSERT_TRUE(tickUntil([&] { return boss.hasFlag(ActorFlag::Removed); }));
-
     for (int id = fight.firstSkill; id <= fight.lastSkill; ++id)
         EXPECT_TRUE(m_seen.contains(id)) << "skill " << id;
-    EXPECT_TRUE(m_seen.contains(ActionData::kSpeech));
     EXPECT_EQ(m_helpers > 0, fight.callsHelpers);
     EXPECT_FALSE(hero().status.grabbed);
+    if (!fight.dies) {
+        boss.changeHP(-boss.getMAXHP());
+        tick(400);
+        EXPECT_EQ(boss.state(), ActorState::Die);
+        EXPECT_TRUE(boss.hasFlag(ActorFlag::Active));
+        return;
+    }
+
+    ASSERT_TRUE(tickUntil([&] { return boss.hasFlag(ActorFlag::Removed); }));
+    EXPECT_TRUE(m_seen.contains(ActionData::kSpeech));
     EXPECT_TRUE(std::ranges::any_of(std::span(world().objectTable).subspan(kFirstSpawnSlot),
                                     [](const ZObject* it) { return it && it->classId() == ClassId::DropChest; }));
     EXPECT_TRUE(player.readUntil([] { return shownForm(FormId::LevelResults) != nullptr; }, 2000));
