@@ -16,17 +16,19 @@ struct Fight {
     bool callsHelpers = false;
     /// The sword turns into its next form by itself, and at no health stays where it is.
     bool dies = true;
+    /// What its skills put into the level besides helpers.
+    std::vector<ClassId> hazards = {};
 };
 
 const Fight kFights[] = {
-    {"DemonJorge", 1, ClassId::ThreeFormBoss, 0, 23, 3, true},
+    {"DemonJorge", 1, ClassId::ThreeFormBoss, 0, 23, 3, true, true, {ClassId::Warning, ClassId::DisperseZone}},
     {"WolfGuard", 2, ClassId::Wolf61, 62, 69},
     {"WerewolfJorge", 3, ClassId::Wolf62, 70, 77},
     {"Luna", 4, ClassId::Cat, 135, 137},
-    {"Sol", 5, ClassId::Poseidon, 90, 95, 1, true},
+    {"Sol", 5, ClassId::Poseidon, 90, 95, 1, true, true, {ClassId::Stone95, ClassId::Grab, ClassId::DisperseZone}},
     {"Goman", 6, ClassId::Invoker, 78, 85, 1, true},
     {"Gladdis", 7, ClassId::Paladin, 110, 121},
-    {"Nina", 8, ClassId::Princess, 122, 133, 1, true},
+    {"Nina", 8, ClassId::Princess, 122, 133, 1, true, true, {ClassId::Minion, ClassId::Stone90, ClassId::Stone94}},
     {"SolSword", 5, ClassId::Sword, 0, 0, 3, false, false},
 };
 
@@ -62,20 +64,34 @@ protected:
         }
     }
 
-    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds and has hurt the hero.
-    void watchPhase()
+    void noteHazards()
+    {
+        for (const ZObject* object : std::span(world().objectTable).subspan(kFirstSpawnSlot)) {
+            if (object)
+                m_hazards.insert(object->classId());
+        }
+    }
+
+    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds and has hurt the hero,
+    /// and in its last phase until all that its skills call up has come.
+    void watchPhase(bool last)
     {
         const std::set<int> wanted = skillsOfPhase();
+        std::set<ClassId> hazards;
+        if (last)
+            hazards.insert(GetParam().hazards.begin(), GetParam().hazards.end());
         const int sufferedBefore = hero().run.sufferTotalDamage;
         const auto seenAll = [&] {
             setHealth(10);
             // The sword sleeps for minutes in each form.
             m_boss->skillWait = std::min(m_boss->skillWait, kPatientWaitTicks);
             m_seen.insert(skillId());
+            noteHazards();
             EXPECT_TRUE(m_boss->hasAnimationFor(m_boss->state())) << "state " << bossState();
             slayHelpers();
             const bool hurt = hero().run.sufferTotalDamage > sufferedBefore;
-            return (hurt && std::ranges::includes(m_seen, wanted)) || HasFailure();
+            return (hurt && std::ranges::includes(m_seen, wanted) && std::ranges::includes(m_hazards, hazards)) ||
+                   HasFailure();
         };
         EXPECT_TRUE(tickUntil(seenAll, 20000));
     }
@@ -83,6 +99,7 @@ protected:
     static constexpr int kPatientWaitTicks = 200;
 
     std::set<int> m_seen;
+    std::set<ClassId> m_hazards;
     int m_helpers = 0;
 };
 
@@ -98,7 +115,7 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         EXPECT_EQ(boss.aiPhaseIndex, firstPhase + form);
         EXPECT_EQ(boss.getHP(), boss.getMAXHP());
         EXPECT_FALSE(boss.enraged);
-        watchPhase();
+        watchPhase(form + 1 == fight.forms);
         EXPECT_FALSE(shownForm(FormId::LevelResults));
         if (!fight.dies) {
             const int next = firstPhase + (form + 1) % fight.forms;
@@ -119,6 +136,8 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
     }
     for (int id = fight.firstSkill; id <= fight.lastSkill; ++id)
         EXPECT_TRUE(m_seen.contains(id)) << "skill " << id;
+    for (ClassId hazard : fight.hazards)
+        EXPECT_TRUE(m_hazards.contains(hazard)) << "class " << toInt(hazard);
     EXPECT_EQ(m_helpers > 0, fight.callsHelpers);
     EXPECT_FALSE(hero().status.grabbed);
     if (!fight.dies) {
