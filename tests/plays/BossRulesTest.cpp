@@ -38,7 +38,7 @@ TEST_F(BossRulesTest, RageStrengthensAndShortensTheWaitsOfSkillsButNotOfSpeeches
 {
     ZBoss& boss = meet(6, ClassId::Invoker);
     script({{78, {{16, 60}, {17, 0}}}, {ActionData::kSpeech, {{kStand, 0}}}}, {{}, {{0, 0, 100}, {1, 0, 120}}});
-    boss.ragePercent = 200;
+    boss.rageAttrPercent = 200;
     boss.rageWaitPercent = 50;
     const int calm = boss.getAllAttribute(Attribute::PhysicalAttack);
     setHealth(boss.rageHpPercent);
