@@ -160,8 +160,7 @@ TEST_P(BossPlay, TheLevelCanBeLeftInTheMiddleOfAnySkill)
     const Fight& fight = GetParam();
     std::set<int> tried;
     for (const ActionData& action : std::vector(meet(fight.chapter, fight.classId).aiManager.actions)) {
-        // Skills that share their last state look alike.
-        if (!m_boss->getSkill(0, action.skillId) || !tried.insert(action.steps.back().state).second)
+        if (!m_boss->getSkill(0, action.skillId) || !tried.insert(action.skillId).second)
             continue;
         SCOPED_TRACE(action.skillId);
         script({action}, {{}, {{}}});
@@ -169,6 +168,7 @@ TEST_P(BossPlay, TheLevelCanBeLeftInTheMiddleOfAnySkill)
         tick(18);
         meet(fight.chapter, fight.classId);
         EXPECT_FALSE(hero().status.grabbed);
+        EXPECT_TRUE(hero().isVisible());
         EXPECT_FALSE(world().killAll.killAllRunning);
     }
 }
