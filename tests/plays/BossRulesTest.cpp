@@ -158,6 +158,25 @@ TEST_F(BossRulesTest, ThePrincessKeepsThreeKnightsAndDoesNotRunOutOfHerDeath)
     EXPECT_TRUE(tickUntil([&] { return nina.hasFlag(ActorFlag::Removed); }, 400));
 }
 
+TEST_F(BossRulesTest, ThePrincessRunsAwayFromTheNearEdgeOfTheScreenAtAboutTenPointsATick)
+{
+    auto& nina = meet<ZBossPrincess68>(8, ClassId::Princess);
+    for (const auto& [screenX, least, most] : {std::tuple{60, 1, 9}, {740, -9, -1}}) {
+        SCOPED_TRACE(screenX);
+        nina.escaping = false;
+        script({{122, {{16, 20}}}}, {{}, {{0, 0, kLongWait}}});
+        ASSERT_TRUE(tickUntil([&] {
+            nina.setWorldX(world().cameraX + screenX);
+            return nina.escaping;
+        }));
+        EXPECT_TRUE(isWithin(nina.escapeVx, least, most)) << nina.escapeVx;
+        const int squared = nina.escapeVx * nina.escapeVx + nina.escapeVy * nina.escapeVy;
+        EXPECT_TRUE(isWithin(squared, 82, 100)) << nina.escapeVx << ", " << nina.escapeVy;
+        ASSERT_TRUE(untilState(toInt(ActorState::Walk)));
+        EXPECT_EQ(nina.facesLeft(), nina.escapeVx < 0);
+    }
+}
+
 TEST_F(BossRulesTest, TheEternalNightBindsAndKillsTheHero)
 {
     ZBoss& nina = meet(8, ClassId::Princess);
