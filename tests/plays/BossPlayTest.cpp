@@ -10,26 +10,54 @@ struct Fight {
     const char* name;
     int chapter;
     ClassId classId;
-    int firstSkill;
-    int lastSkill;
+    std::pair<int, int> skills; ///< The first and the last id.
     int forms = 1;
     bool callsHelpers = false;
     /// The sword turns into its next form by itself, and at no health stays where it is.
     bool dies = true;
+    bool enrages = true;
+    /// It speaks, and its fall drops a chest and wins the level. The princess's shadows do none of that.
+    bool leads = true;
     /// What its skills put into the level besides helpers.
     std::vector<ClassId> hazards = {};
 };
 
+using enum ClassId;
+
 const Fight kFights[] = {
-    {"DemonJorge", 1, ClassId::ThreeFormBoss, 0, 23, 3, true, true, {ClassId::Warning, ClassId::DisperseZone}},
-    {"WolfGuard", 2, ClassId::Wolf61, 62, 69},
-    {"WerewolfJorge", 3, ClassId::Wolf62, 70, 77},
-    {"Luna", 4, ClassId::Cat, 135, 137},
-    {"Sol", 5, ClassId::Poseidon, 90, 95, 1, true, true, {ClassId::Stone95, ClassId::Grab, ClassId::DisperseZone}},
-    {"Goman", 6, ClassId::Invoker, 78, 85, 1, true},
-    {"Gladdis", 7, ClassId::Paladin, 110, 121},
-    {"Nina", 8, ClassId::Princess, 122, 133, 1, true, true, {ClassId::Minion, ClassId::Stone90, ClassId::Stone94}},
-    {"SolSword", 5, ClassId::Sword, 0, 0, 3, false, false},
+    {.name = "DemonJorge",
+     .chapter = 1,
+     .classId = ThreeFormBoss,
+     .skills = {0, 23},
+     .forms = 3,
+     .callsHelpers = true,
+     .hazards = {Warning, DisperseZone}},
+    {.name = "WolfGuard", .chapter = 2, .classId = Wolf61, .skills = {62, 69}},
+    {.name = "WerewolfJorge", .chapter = 3, .classId = Wolf62, .skills = {70, 77}},
+    {.name = "Luna", .chapter = 4, .classId = Cat, .skills = {135, 137}},
+    {.name = "Sol",
+     .chapter = 5,
+     .classId = Poseidon,
+     .skills = {90, 95},
+     .callsHelpers = true,
+     .hazards = {Stone95, Grab, DisperseZone}},
+    {.name = "Goman", .chapter = 6, .classId = Invoker, .skills = {78, 85}, .callsHelpers = true},
+    {.name = "Gladdis", .chapter = 7, .classId = Paladin, .skills = {110, 121}, .enrages = false},
+    {.name = "Nina",
+     .chapter = 8,
+     .classId = Princess,
+     .skills = {122, 133},
+     .callsHelpers = true,
+     .hazards = {Minion, Stone90, Stone94}},
+    {.name = "SolSword",
+     .chapter = 5,
+     .classId = Sword,
+     .skills = {0, 0},
+     .forms = 3,
+     .dies = false,
+     .enrages = false,
+     .leads = false},
+    {.name = "NinaClone", .chapter = 8, .classId = Clone, .skills = {87, 88}, .enrages = false, .leads = false},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out)
@@ -125,7 +153,7 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
             hero().setWorldX(boss.worldX() - 100);
             continue;
         }
-        EXPECT_EQ(boss.enraged, fight.classId != ClassId::Paladin);
+        EXPECT_EQ(boss.enraged, fight.enrages);
 
         const auto falls = [&] {
             slayHelpers();
@@ -134,7 +162,7 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         };
         ASSERT_TRUE(player.playUntil(falls, 4000));
     }
-    for (int id = fight.firstSkill; id <= fight.lastSkill; ++id)
+    for (int id = fight.skills.first; id <= fight.skills.second; ++id)
         EXPECT_TRUE(m_seen.contains(id)) << "skill " << id;
     for (ClassId hazard : fight.hazards)
         EXPECT_TRUE(m_hazards.contains(hazard)) << "class " << toInt(hazard);
@@ -149,6 +177,8 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
     }
 
     ASSERT_TRUE(tickUntil([&] { return boss.hasFlag(ActorFlag::Removed); }));
+    if (!fight.leads)
+        return;
     EXPECT_TRUE(m_seen.contains(ActionData::kSpeech));
     EXPECT_TRUE(std::ranges::any_of(std::span(world().objectTable).subspan(kFirstSpawnSlot),
                                     [](const ZObject* it) { return it && it->classId() == ClassId::DropChest; }));
