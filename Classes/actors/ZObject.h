@@ -353,7 +353,7 @@ public:
     int attackPercent = 0; ///< 0 leaves the attacks as they are.
     int maxHPPercent = 0;
     bool enraged = false;
-    int ragePercent = 0;
+    int rageAttrPercent = 0;
     bool refillPending = false;
     int freedomSkillPoint = 0;
     int totalSkillPoint = 0;

@@ -120,7 +120,7 @@ void ZObject::updateAllAttribute()
 
     scaleByPercent(attributes, kAttacks, attackPercent);
     if (enraged)
-        scaleByPercent(attributes, kAttacksAndDefences, ragePercent);
+        scaleByPercent(attributes, kAttacksAndDefences, rageAttrPercent);
     const ZGame& game = world();
     if (game.fightMode == FightMode::Normal && game.enteredDuplicate &&
         isOneOf(kind, ActorKind::Monster, ActorKind::Boss))

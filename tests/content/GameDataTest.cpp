@@ -90,6 +90,7 @@ TEST_F(GameDataTest, RefusesWhatWouldBreakTheGame)
         {"equipment", "at: 335", "at: 999", "no gap"},
         {"skills", "name: 裂空斩", "type: passive, name: 裂空斩", "must be active"},
         {"skills", "name: 疾光突刺, openLevel: 3", "name: 疾光突刺, openLevel: 1", "sorts skills"},
+        {"skills", "dusk: {level: 1, chance: 100}", "dusk: {level: 1, chance: 100, seconds: 5}", "no time of its own"},
         {"roles", "[flame_slash, rising_flame]", "[rising_flame, flame_slash]", "opens first"},
         {"roles", "[sword_white_1,", "[blades_white_1,", "cannot wield"},
         {"roles", "[sword_white_1,", "[sword_ancient_1,", "ancient"},

@@ -1,3 +1,4 @@
+#include "core/ai/AIManager.h"
 #include "core/data/GlobalData.h"
 #include "core/tables/TableReader.h"
 #include "tests/core/DataFixture.h"
@@ -152,6 +153,39 @@ TEST_F(DataFiles, GameDataCutAnywhereIsReported)
         ASSERT_FALSE(GlobalData().loadGameData([](DataInputStream& in) { in.readInt(); })) << size;
         ASSERT_THAT(takeFailure(), HasSubstr("gameData.bin"));
     }
+}
+
+TEST_F(DataFiles, AnAIScriptKeepsItsEntriesInTheFilesOrderAndACutOneIsEmpty)
+{
+    RawFile file;
+    // One phase: a cyclic entry, then a threshold whose percentage stands third in the file.
+    file.i32({1, 1, 0, -1, 120, 7, 1, 1, 3, 0, 50, 40, 0, 0});
+    // Two actions, then a random set.
+    file.i32({2, 78, 2, 15, 0, 16, 60, 1000, 1, 0, 0, 1, 2, 1, 0});
+    std::filesystem::create_directories(folder / "AI");
+    put("AI/Boss_Test.bin", file.bytes);
+    AIManager ai;
+    ai.load("AI/Boss_Test.bin");
+    ASSERT_EQ(ai.phases.size(), 1u);
+    const AIExcute& cyclic = ai.phases[0].excutes.at(0);
+    EXPECT_THAT(
+        (std::array{cyclic.actionIndex, cyclic.randomSetIndex, cyclic.waitTicks, cyclic.speechId, cyclic.chainNext}),
+        ElementsAre(0, -1, 120, 7, 1));
+    const HPInfos& threshold = ai.phases[0].hpInfos.at(0);
+    EXPECT_THAT((std::array{threshold.hpPercent, threshold.actionIndex, threshold.randomSetIndex, threshold.waitTicks,
+                            threshold.speechId, threshold.chainNext}),
+                ElementsAre(50, 3, 0, 40, 0, 0));
+    ASSERT_EQ(ai.actions.size(), 2u);
+    EXPECT_EQ(ai.actions[0].skillId, 78);
+    EXPECT_THAT(ai.actions[0].steps, ElementsAre(ActionInfos{15, 0}, ActionInfos{16, 60}));
+    EXPECT_EQ(ai.actions[1].skillId, ActionData::kSpeech);
+    ASSERT_EQ(ai.randomSets.size(), 1u);
+    EXPECT_THAT(ai.randomSets[0].actionIndices, ElementsAre(1, 0));
+
+    put("AI/Boss_Test.bin", file.bytes.substr(0, file.bytes.size() - 4));
+    ai.load("AI/Boss_Test.bin");
+    EXPECT_TRUE(ai.phases.empty() && ai.actions.empty() && ai.randomSets.empty());
+    EXPECT_THAT(takeFailure(), HasSubstr("AI/Boss_Test.bin"));
 }
 
 TEST_F(DataFiles, DictionariesAnswerByIdAndFacing)

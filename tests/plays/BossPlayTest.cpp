@@ -10,21 +10,54 @@ struct Fight {
     const char* name;
     int chapter;
     ClassId classId;
-    int firstSkill;
-    int lastSkill;
+    std::pair<int, int> skills; ///< The first and the last id.
     int forms = 1;
     bool callsHelpers = false;
+    /// The sword turns into its next form by itself, and at no health stays where it is.
+    bool dies = true;
+    bool enrages = true;
+    /// It speaks, and its fall drops a chest and wins the level. The princess's shadows do none of that.
+    bool leads = true;
+    /// What its skills put into the level besides helpers.
+    std::vector<ClassId> hazards = {};
 };
 
+using enum ClassId;
+
 const Fight kFights[] = {
-    {"DemonJorge", 1, ClassId::ThreeFormBoss, 0, 23, 3, true},
-    {"WolfGuard", 2, ClassId::Wolf61, 62, 69},
-    {"WerewolfJorge", 3, ClassId::Wolf62, 70, 77},
-    {"Luna", 4, ClassId::Cat, 135, 137},
-    {"Sol", 5, ClassId::Poseidon, 90, 95, 1, true},
-    {"Goman", 6, ClassId::Invoker, 78, 85, 1, true},
-    {"Gladdis", 7, ClassId::Paladin, 110, 121},
-    {"Nina", 8, ClassId::Princess, 122, 133, 1, true},
+    {.name = "DemonJorge",
+     .chapter = 1,
+     .classId = ThreeFormBoss,
+     .skills = {0, 23},
+     .forms = 3,
+     .callsHelpers = true,
+     .hazards = {Warning, DisperseZone}},
+    {.name = "WolfGuard", .chapter = 2, .classId = Wolf61, .skills = {62, 69}},
+    {.name = "WerewolfJorge", .chapter = 3, .classId = Wolf62, .skills = {70, 77}},
+    {.name = "Luna", .chapter = 4, .classId = Cat, .skills = {135, 137}},
+    {.name = "Sol",
+     .chapter = 5,
+     .classId = Poseidon,
+     .skills = {90, 95},
+     .callsHelpers = true,
+     .hazards = {Stone95, Grab, DisperseZone}},
+    {.name = "Goman", .chapter = 6, .classId = Invoker, .skills = {78, 85}, .callsHelpers = true},
+    {.name = "Gladdis", .chapter = 7, .classId = Paladin, .skills = {110, 121}, .enrages = false},
+    {.name = "Nina",
+     .chapter = 8,
+     .classId = Princess,
+     .skills = {122, 133},
+     .callsHelpers = true,
+     .hazards = {Minion, Stone90, Stone94}},
+    {.name = "SolSword",
+     .chapter = 5,
+     .classId = Sword,
+     .skills = {0, 0},
+     .forms = 3,
+     .dies = false,
+     .enrages = false,
+     .leads = false},
+    {.name = "NinaClone", .chapter = 8, .classId = Clone, .skills = {87, 88}, .enrages = false, .leads = false},
 };
 
 void PrintTo(const Fight& fight, std::ostream* out)
@@ -59,23 +92,42 @@ protected:
         }
     }
 
-    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds.
-    void watchPhase()
+    void noteHazards()
+    {
+        for (const ZObject* object : std::span(world().objectTable).subspan(kFirstSpawnSlot)) {
+            if (object)
+                m_hazards.insert(object->classId());
+        }
+    }
+
+    /// Lets the boss, near its end, beat the hero until it has shown all that its phase holds and has hurt the hero,
+    /// and in its last phase until all that its skills call up has come.
+    void watchPhase(bool last)
     {
         const std::set<int> wanted = skillsOfPhase();
+        std::set<ClassId> hazards;
+        if (last)
+            hazards.insert(GetParam().hazards.begin(), GetParam().hazards.end());
         const int sufferedBefore = hero().run.sufferTotalDamage;
         const auto seenAll = [&] {
             setHealth(10);
+            // The sword sleeps for minutes in each form.
+            m_boss->skillWait = std::min(m_boss->skillWait, kPatientWaitTicks);
             m_seen.insert(skillId());
+            noteHazards();
             EXPECT_TRUE(m_boss->hasAnimationFor(m_boss->state())) << "state " << bossState();
             slayHelpers();
-            return std::ranges::includes(m_seen, wanted) || HasFailure();
+            const bool hurt = hero().run.sufferTotalDamage > sufferedBefore;
+            return (hurt && std::ranges::includes(m_seen, wanted) && std::ranges::includes(m_hazards, hazards)) ||
+                   HasFailure();
         };
         EXPECT_TRUE(tickUntil(seenAll, 20000));
-        EXPECT_GT(hero().run.sufferTotalDamage, sufferedBefore);
     }
 
+    static constexpr int kPatientWaitTicks = 200;
+
     std::set<int> m_seen;
+    std::set<ClassId> m_hazards;
     int m_helpers = 0;
 };
 
@@ -91,9 +143,17 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         EXPECT_EQ(boss.aiPhaseIndex, firstPhase + form);
         EXPECT_EQ(boss.getHP(), boss.getMAXHP());
         EXPECT_FALSE(boss.enraged);
-        watchPhase();
+        watchPhase(form + 1 == fight.forms);
         EXPECT_FALSE(shownForm(FormId::LevelResults));
-        EXPECT_EQ(boss.enraged, fight.classId != ClassId::Paladin);
+        if (!fight.dies) {
+            const int next = firstPhase + (form + 1) % fight.forms;
+            ASSERT_TRUE(tickUntil([&] { return boss.aiPhaseIndex == next; }, 4000));
+            boss.setAllAttribute(Attribute::HP, boss.getMAXHP());
+            // Back from where the last blow threw the hero.
+            hero().setWorldX(boss.worldX() - 100);
+            continue;
+        }
+        EXPECT_EQ(boss.enraged, fight.enrages);
 
         const auto falls = [&] {
             slayHelpers();
@@ -102,13 +162,24 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         };
         ASSERT_TRUE(player.playUntil(falls, 4000));
     }
-    ASSERT_TRUE(tickUntil([&] { return boss.hasFlag(ActorFlag::Removed); }));
-
-    for (int id = fight.firstSkill; id <= fight.lastSkill; ++id)
+    for (int id = fight.skills.first; id <= fight.skills.second; ++id)
         EXPECT_TRUE(m_seen.contains(id)) << "skill " << id;
-    EXPECT_TRUE(m_seen.contains(ActionData::kSpeech));
+    for (ClassId hazard : fight.hazards)
+        EXPECT_TRUE(m_hazards.contains(hazard)) << "class " << toInt(hazard);
     EXPECT_EQ(m_helpers > 0, fight.callsHelpers);
     EXPECT_FALSE(hero().status.grabbed);
+    if (!fight.dies) {
+        boss.changeHP(-boss.getMAXHP());
+        tick(400);
+        EXPECT_EQ(boss.state(), ActorState::Die);
+        EXPECT_TRUE(boss.hasFlag(ActorFlag::Active));
+        return;
+    }
+
+    ASSERT_TRUE(tickUntil([&] { return boss.hasFlag(ActorFlag::Removed); }));
+    if (!fight.leads)
+        return;
+    EXPECT_TRUE(m_seen.contains(ActionData::kSpeech));
     EXPECT_TRUE(std::ranges::any_of(std::span(world().objectTable).subspan(kFirstSpawnSlot),
                                     [](const ZObject* it) { return it && it->classId() == ClassId::DropChest; }));
     EXPECT_TRUE(player.readUntil([] { return shownForm(FormId::LevelResults) != nullptr; }, 2000));
@@ -119,8 +190,7 @@ TEST_P(BossPlay, TheLevelCanBeLeftInTheMiddleOfAnySkill)
     const Fight& fight = GetParam();
     std::set<int> tried;
     for (const ActionData& action : std::vector(meet(fight.chapter, fight.classId).aiManager.actions)) {
-        // Skills that share their last state look alike.
-        if (!m_boss->getSkill(0, action.skillId) || !tried.insert(action.steps.back().state).second)
+        if (!m_boss->getSkill(0, action.skillId) || !tried.insert(action.skillId).second)
             continue;
         SCOPED_TRACE(action.skillId);
         script({action}, {{}, {{}}});
@@ -128,6 +198,7 @@ TEST_P(BossPlay, TheLevelCanBeLeftInTheMiddleOfAnySkill)
         tick(18);
         meet(fight.chapter, fight.classId);
         EXPECT_FALSE(hero().status.grabbed);
+        EXPECT_TRUE(hero().isVisible());
         EXPECT_FALSE(world().killAll.killAllRunning);
     }
 }

@@ -24,6 +24,73 @@ protected:
     }
 };
 
+/// The actions that an entry may play.
+std::vector<const ActionData*> actionsOf(const AIManager& ai, const AIExcute& entry)
+{
+    std::vector<const ActionData*> actions;
+    const bool draws = entry.actionIndex == AIExcute::kDrawFromSet;
+    for (int index : draws ? ai.randomSets.at(entry.randomSetIndex).actionIndices : std::vector{entry.actionIndex})
+        actions.push_back(&ai.actions.at(index));
+    return actions;
+}
+
+bool hasStep(const ActionData& action, int state, int leastFrames = 0)
+{
+    return std::ranges::any_of(
+        action.steps, [&](const ActionInfos& step) { return step.state == state && step.frames >= leastFrames; });
+}
+
+TEST_F(BossRulesTest, TheShippedScriptsKeepWhatTheirClassesRelyOn)
+{
+    const auto load = [](std::string_view path) {
+        AIManager ai;
+        ai.load(path);
+        EXPECT_FALSE(ai.phases.empty()) << path;
+        return ai;
+    };
+    // Only the maul lets go of a caught hero, so it follows every grab.
+    const AIManager werewolf = load("AI/Boss_Moren.bin");
+    for (const AIInfos& phase : werewolf.phases) {
+        for (std::size_t i = 0; i < phase.excutes.size(); ++i) {
+            for (const ActionData* action : actionsOf(werewolf, phase.excutes[i])) {
+                if (action->skillId != 74)
+                    continue;
+                for (const ActionData* next : actionsOf(werewolf, phase.excutes[(i + 1) % phase.excutes.size()]))
+                    EXPECT_EQ(next->steps.back().state, 27) << "after entry " << i;
+            }
+        }
+        for (const HPInfos& entry : phase.hpInfos) {
+            for (const ActionData* action : actionsOf(werewolf, entry))
+                EXPECT_NE(action->skillId, 74);
+        }
+    }
+    // After the slash and the backhand the guard holds still until a chain moves him on.
+    const AIManager guard = load("AI/Boss_Langren.bin");
+    for (const AIInfos& phase : guard.phases) {
+        for (const AIExcute& entry : phase.excutes) {
+            for (const ActionData* action : actionsOf(guard, entry))
+                EXPECT_TRUE(entry.chainNext == 1 || (!hasStep(*action, 14) && !hasStep(*action, 15)));
+        }
+        for (const HPInfos& entry : phase.hpInfos) {
+            for (const ActionData* action : actionsOf(guard, entry))
+                EXPECT_TRUE(!hasStep(*action, 14) && !hasStep(*action, 15));
+        }
+    }
+    // The sword holds skill 0 alone, in the first three phases of the file that it shares.
+    const AIManager sea = load("AI/Boss_HaiGui.bin");
+    for (int form = 0; form < 3; ++form) {
+        for (const AIExcute& entry : sea.phases.at(form).excutes) {
+            for (const ActionData* action : actionsOf(sea, entry))
+                EXPECT_EQ(action->skillId, 0) << "form " << form;
+        }
+    }
+    // The princess's spells act on the fourth tick of their loop.
+    const AIManager princess = load("AI/Boss_GongZhu.bin");
+    for (const ActionData& action : princess.actions) {
+        EXPECT_TRUE(!isWithin(action.skillId, 125, 127) || hasStep(action, 14, 4)) << action.skillId;
+    }
+}
+
 TEST_F(BossRulesTest, ThresholdsPlayOnceInOrderAndLeaveTheCycleWhereItWas)
 {
     meet(6, ClassId::Invoker);
@@ -38,7 +105,7 @@ TEST_F(BossRulesTest, RageStrengthensAndShortensTheWaitsOfSkillsButNotOfSpeeches
 {
     ZBoss& boss = meet(6, ClassId::Invoker);
     script({{78, {{16, 60}, {17, 0}}}, {ActionData::kSpeech, {{kStand, 0}}}}, {{}, {{0, 0, 100}, {1, 0, 120}}});
-    boss.ragePercent = 200;
+    boss.rageAttrPercent = 200;
     boss.rageWaitPercent = 50;
     const int calm = boss.getAllAttribute(Attribute::PhysicalAttack);
     setHealth(boss.rageHpPercent);
@@ -156,6 +223,25 @@ TEST_F(BossRulesTest, ThePrincessKeepsThreeKnightsAndDoesNotRunOutOfHerDeath)
     EXPECT_FALSE(nina.checkSummonList(ClassId::Enemy32));
     nina.changeHP(-nina.getMAXHP());
     EXPECT_TRUE(tickUntil([&] { return nina.hasFlag(ActorFlag::Removed); }, 400));
+}
+
+TEST_F(BossRulesTest, ThePrincessRunsAwayFromTheNearEdgeOfTheScreenAtAboutTenPointsATick)
+{
+    auto& nina = meet<ZBossPrincess68>(8, ClassId::Princess);
+    for (const auto& [screenX, least, most] : {std::tuple{60, 1, 9}, {740, -9, -1}}) {
+        SCOPED_TRACE(screenX);
+        nina.escaping = false;
+        script({{122, {{16, 20}}}}, {{}, {{0, 0, kLongWait}}});
+        ASSERT_TRUE(tickUntil([&] {
+            nina.setWorldX(world().cameraX + screenX);
+            return nina.escaping;
+        }));
+        EXPECT_TRUE(isWithin(nina.escapeVx, least, most)) << nina.escapeVx;
+        const int squared = nina.escapeVx * nina.escapeVx + nina.escapeVy * nina.escapeVy;
+        EXPECT_TRUE(isWithin(squared, 82, 100)) << nina.escapeVx << ", " << nina.escapeVy;
+        ASSERT_TRUE(untilState(toInt(ActorState::Walk)));
+        EXPECT_EQ(nina.facesLeft(), nina.escapeVx < 0);
+    }
 }
 
 TEST_F(BossRulesTest, TheEternalNightBindsAndKillsTheHero)

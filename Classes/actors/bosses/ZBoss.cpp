@@ -54,7 +54,7 @@ void ZBoss::initDefaultProperty()
     read(slots.attackPercent, {&attackPercent});
     read(slots.rank, {&rank});
     read(slots.maxHPPercent, {&maxHPPercent});
-    read(slots.rage, {&rageHpPercent, &ragePercent, &rageWaitPercent});
+    read(slots.rage, {&rageHpPercent, &rageAttrPercent, &rageWaitPercent});
     summonsDieWithMe = isOn(slots.summonsDie);
     effectsAfterDeath = isOn(slots.effectsAfterDeath);
     adapterWithLevelMode();

@@ -54,7 +54,7 @@ void ZBoss::checkHPCauseATKChange()
 
 void ZBoss::checkHPCauseAIIntervalChange()
 {
-    if (enraged && ragePercent != 0)
+    if (enraged && rageAttrPercent != 0)
         skillWait = scaled(skillWait, rageWaitPercent, 100);
 }
 

@@ -105,7 +105,7 @@ void ZChasingBoss::endAction()
 
 bool ZChasingBoss::roarOnce()
 {
-    if (std::exchange(m_roared, true))
+    if (std::exchange(roared, true))
         return false;
     setState(ActorState::Find);
     return true;

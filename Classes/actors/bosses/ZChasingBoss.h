@@ -15,6 +15,7 @@ public:
     void doFind() override;
 
     bool chainPending = false;
+    bool roared = false; ///< Its one roar is behind it.
 
 protected:
     /// Whether a chain that fires on the move comes before that tick's step.
@@ -45,7 +46,6 @@ private:
 
     ChainOrder m_chainOrder;
     std::optional<Approach> m_approach;
-    bool m_roared = false;
 };
 
 } // namespace game

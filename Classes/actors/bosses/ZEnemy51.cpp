@@ -69,7 +69,7 @@ void ZEnemy51::checkAppearanceStyle()
 
 void ZEnemy51::doState()
 {
-    countDown(m_flashTicks);
+    updateFlashInterval();
     ZBoss::doState();
     if (isOneOf(state(), ActorState::Move, ActorState::Walk))
         moveAStep(moveDirection(), stepX, stepY);
@@ -80,10 +80,16 @@ void ZEnemy51::doStand()
     updateSkillInterval();
     if (!canBeSkill())
         return;
-    if (m_flashTicks == 0)
-        setState(kAppearOut);
+    if (flashCountdown == 0)
+        prepareDoFlash();
     else if (skillWait == 0)
         needAction = true;
+}
+
+void ZEnemy51::prepareDoFlash()
+{
+    flashCountdown = 0;
+    setState(kAppearOut);
 }
 
 void ZEnemy51::doOwnState()
@@ -115,7 +121,7 @@ void ZEnemy51::doAppearIn()
 {
     const bool ambush = ZTools::isHappened(0, ZTools::kPercent, property(kAmbushPercentSlot)) && beginSkill(kDashSkill);
     setState(ambush ? kDashStart : ActorState::Stand);
-    m_flashTicks = rollPair(*this, kFlashPairSlot);
+    flashCountdown = rollPair(*this, kFlashPairSlot);
 }
 
 void ZEnemy51::doDie()

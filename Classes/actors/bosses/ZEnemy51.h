@@ -15,13 +15,15 @@ public:
     void doStand() override;
     void doDie() override;
 
+    int flashCountdown = 0; ///< Until it vanishes again.
+
 private:
     void doState() override;
     void doOwnState() override;
     void doAppearOut();
     void doAppearIn();
-
-    int m_flashTicks = 0; ///< Until it vanishes again.
+    void updateFlashInterval() { countDown(flashCountdown); }
+    void prepareDoFlash();
 };
 
 } // namespace game

@@ -31,6 +31,8 @@ struct AIInfos {
 struct ActionInfos {
     int state = 0;
     int frames = 0; ///< The ticks of a looping state.
+
+    bool operator==(const ActionInfos&) const = default;
 };
 
 struct ActionData {

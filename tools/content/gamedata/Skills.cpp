@@ -1,3 +1,4 @@
+#include "Classes/core/ids/BuffId.h"
 #include "Classes/core/items/ItemColumns.h"
 #include "gamedata/Fields.h"
 #include "gamedata/Sections.h"
@@ -21,6 +22,9 @@ constexpr int kBuffSlots = 3;
 constexpr int kOneDigit = 10;
 constexpr int kTwoDigits = 100;
 constexpr int kThreeDigits = 1000;
+// A summon holds these for every monster while it lives. A time would be added to their endlessness and end them.
+constexpr game::BuffId kSummonAuras[] = {game::BuffId::Polacanthus, game::BuffId::Phantom, game::BuffId::IceRidge,
+                                         game::BuffId::Dusk, game::BuffId::Dawn};
 
 /// `[base, more for each level]`, or the base alone.
 std::pair<int, int> growth(const Yaml& source, int perLevelLimit)
@@ -48,6 +52,8 @@ void setBuffs(Job& job, ItemRow& row, const Yaml& source)
     std::vector<int> positions;
     for (auto entry = byId.rbegin(); entry != byId.rend(); ++entry) {
         const auto& [id, buff] = *entry;
+        if (std::ranges::count(kSummonAuras, game::BuffId{id}) > 0 && buff["seconds"].integerOr(0) != 0)
+            buff["seconds"].fail("an aura that summons hold has no time of its own");
         const auto append = [](int& code, int digits, int value) { code = code * digits + value; };
         append(row.a[column::BuffLevels], kTwoDigits, buff["level"].integer(1, kTwoDigits - 1));
         append(row.a[column::BuffChances], kThreeDigits, buff["chance"].integerOr(0, 0, kThreeDigits - 1));
