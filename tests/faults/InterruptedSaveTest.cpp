@@ -253,11 +253,14 @@ TEST_P(InterruptedSaveTest, ARewardIsEitherKeptAndMarkedOrStillOffered)
         ClaimState* mark;
         FormId form;
         std::function<void(frmBase&)> take;
+        bool waitsForItsOpening = false;
     } rewards[] = {
         {record::kWelfare, &wheel.state, FormId::Welfare,
          [](frmBase& form) { dynamic_cast<frmNewReward&>(form).showRewardTips(0); }},
         {record::kChapterAward, &award.state, FormId::ChapterAward,
          [](frmBase& form) { dynamic_cast<frmAward&>(form).checkReceiveAwardChapter(ZTools::GetTime()); }},
+        {record::kDailyReward, &world().rewards->commonDaily.STATE[0], FormId::DailyReward,
+         [this](frmBase&) { click("BTN_RECEIVE"); }, true},
     };
     const auto gains = [](const MessageInfo& journal) {
         int total = journal.money + journal.diamond + static_cast<int>(journal.equipment.size());
@@ -281,6 +284,8 @@ TEST_P(InterruptedSaveTest, ARewardIsEitherKeptAndMarkedOrStillOffered)
             ASSERT_EQ(*reward.mark, ClaimState::Ready);
             frmBase* form = showForm(reward.form);
             ASSERT_TRUE(form);
+            if (reward.waitsForItsOpening)
+                tick(2 * kTicksPerSecond);
             std::optional<FaultyDisk> disk(std::in_place, GetParam(), operation);
             reward.take(*form);
             const bool struck = disk->struck();
