@@ -27,8 +27,10 @@ protected:
     void shippedWith(const std::string& name, const std::string& rows)
     {
         std::string text = content::readFile(ZORAD_CONTENT_DIR "/tables/" + name + ".yaml").value();
-        if (const auto least = text.find("\nminRows:"); least != text.npos)
-            text.insert(least + 1, "#");
+        for (const char* limit : {"\nminRows:", "\nmaxRows:"}) {
+            if (const auto found = text.find(limit); found != text.npos)
+                text.insert(found + 1, "#");
+        }
         source("tables/" + name + ".yaml", text.substr(0, text.find("\nrows:")) + "\nrows: " + rows);
     }
 };
@@ -76,11 +78,13 @@ TEST_F(TableCompiler, NamesThePlaceOfEachFault)
         {"[{a: 1, c: [1, 2, 3]}]", "0 to 2 items"},
         {"[{a: 1}, {at: 0..1, a: 1}]", "already"},
         {"[]", "only 0 rows"},
+        {"[{a: 1}, {a: 1}, {a: 1}]", "3 rows, more than"},
     };
     for (const auto& [rows, problem] : cases) {
-        source("tables/t.yaml", fmt::format("{{file: t.bin, minRows: 1, rows: {}, columns: {{a: {{of: goods, min: 0}}, "
-                                            "b: {{kind: text, default: ''}}, c: {{count: 2, default: 0}}}}}}",
-                                            rows));
+        source("tables/t.yaml",
+               fmt::format("{{file: t.bin, minRows: 1, maxRows: 2, rows: {}, columns: {{a: {{of: goods, min: 0}}, "
+                           "b: {{kind: text, default: ''}}, c: {{count: 2, default: 0}}}}}}",
+                           rows));
         EXPECT_THAT(compile(), testing::Contains(AllOf(HasSubstr("tables/t.yaml:1"), HasSubstr(problem)))) << rows;
     }
 }
@@ -120,7 +124,7 @@ TEST_F(TableCompiler, TheShippedColumnsMatchTheGamesReaders)
         {"compete_sweeps", "experience: 1, money: 2, level: 3, drops: [{}, {percent: 7}]"},
         {"endless_groups", "rank2: {percent: 7}"},
         {"endless_waves", "limitSeconds: 1, restSeconds: 7"},
-        {"chapter_awards", "equipment: 1, days: 7"},
+        {"chapter_awards", "equipment: 1, days: 2"},
         {"lottery_wheels", "prizes: [1, 1, 1, 1, 1, 1, 1, 1], stops: [0, 1, 2, 3, 4], weights: [0, 0, 0, 0, 7]"},
         {"lottery_prizes", "icon: 1, kind: goods, amount: 7"},
         {"unlock_images", "key: 1, icon: a, namePicture: b"},
@@ -138,14 +142,14 @@ TEST_F(TableCompiler, TheShippedColumnsMatchTheGamesReaders)
                 t.loadAwardChapterList() && t.loadChouJiangGroupList() && t.loadChouJiangSettingList() &&
                 t.loadUnlockImgList() && data.loadDefaultDuplicate())
         << takeFailure();
-    EXPECT_THAT(
-        (std::array{t.matrices[1]->degreesPerTick, t.speeches[1]->displayMilliseconds / 10,
-                    t.sacrificeOffers[1]->offerCount, t.towerSets[1]->firstClearDiamonds,
-                    t.eventRewards[1]->prizes.at(0).id, t.towerSweeps[1]->dropSlots[1].rolls,
-                    t.competeSweeps[1]->dropSlots[1].chancePercent, t.monsterGroups[1]->rank2.percent,
-                    t.monsterWaves[1]->restTicks / kTicksPerSecond, t.chapterAwards[1]->days,
-                    t.lotteryWheels[1]->stopWeights[4], t.lotteryPrizes[1]->amount, data.duplicates[1]->hardStars}),
-        testing::Each(7));
+    EXPECT_THAT((std::array{t.matrices[1]->degreesPerTick, t.speeches[1]->displayMilliseconds / 10,
+                            t.sacrificeOffers[1]->offerCount, t.towerSets[1]->firstClearDiamonds,
+                            t.eventRewards[1]->prizes.at(0).id, t.towerSweeps[1]->dropSlots[1].rolls,
+                            t.competeSweeps[1]->dropSlots[1].chancePercent, t.monsterGroups[1]->rank2.percent,
+                            t.monsterWaves[1]->restTicks / kTicksPerSecond, t.lotteryWheels[1]->stopWeights[4],
+                            t.lotteryPrizes[1]->amount, data.duplicates[1]->hardStars}),
+                testing::Each(7));
+    EXPECT_EQ(t.chapterAwards[1]->days, 2);
     EXPECT_EQ(t.unlockImages[1]->nameImage, "b");
     EXPECT_THAT(data.duplicates[1]->unlockEquipment, ElementsAre(ElementsAre(3, 5), ElementsAre(4, 5)));
 }

@@ -1,9 +1,15 @@
 #include "core/items/GoodsBase.h"
 #include "core/save/HEROInfos.h"
 #include "core/save/SaveFiles.h"
+#include "core/tables/RewardRecords.h"
+#include "core/world/RewardState.h"
+#include "core/world/ZGame.h"
+#include "forms/frmManager.h"
 #include "online/OnlineState.h"
 #include "platform/base/Disk.h"
 #include "screens/arena/ArenaRules.h"
+#include "screens/rewards/frmAward.h"
+#include "screens/rewards/frmNewReward.h"
 #include "tests/support/SaveTest.h"
 
 #include <set>
@@ -235,6 +241,68 @@ TEST_P(InterruptedSaveTest, WhatTheArenaSellsOrGivesIsPaidAndHadTogether)
         EXPECT_EQ(outcomes.size(), 2u);
     }
     driver().host().clearLog();
+}
+
+// A reward that the journal carries to the hero, and the mark that it was taken, are written in one commit.
+TEST_P(InterruptedSaveTest, ARewardIsEitherKeptAndMarkedOrStillOffered)
+{
+    ChouJiangGroup& wheel = *tables().lotteryWheels.at(0);
+    AwardChapter& award = *tables().chapterAwards.at(0);
+    const struct {
+        std::string_view record;
+        ClaimState* mark;
+        FormId form;
+        std::function<void(frmBase&)> take;
+        bool waitsForItsOpening = false;
+    } rewards[] = {
+        {record::kWelfare, &wheel.state, FormId::Welfare,
+         [](frmBase& form) { dynamic_cast<frmNewReward&>(form).showRewardTips(0); }},
+        {record::kChapterAward, &award.state, FormId::ChapterAward,
+         [](frmBase& form) { dynamic_cast<frmAward&>(form).checkReceiveAwardChapter(ZTools::GetTime()); }},
+        {record::kDailyReward, &world().rewards->commonDaily.STATE[0], FormId::DailyReward,
+         [this](frmBase&) { click("BTN_RECEIVE"); }, true},
+    };
+    const auto gains = [](const MessageInfo& journal) {
+        int total = journal.money + journal.diamond + static_cast<int>(journal.equipment.size());
+        for (const GoodsBase* stack : journal.goods)
+            total += stack->getCount();
+        return total;
+    };
+    for (const auto& reward : rewards) {
+        *reward.mark = ClaimState::Ready;
+        ASSERT_TRUE(store().saveRMS(reward.record));
+        m_old = folder();
+        m_journal = store().journal;
+        std::set<bool> outcomes;
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(fmt::format("{}, operation {}", reward.record, operation));
+            rewind();
+            readAfresh();
+            *reward.mark = ClaimState::Locked;
+            store().readRMS(reward.record);
+            store().readRMS(record::kJournal);
+            ASSERT_EQ(*reward.mark, ClaimState::Ready);
+            frmBase* form = showForm(reward.form);
+            ASSERT_TRUE(form);
+            if (reward.waitsForItsOpening)
+                tick(2 * kTicksPerSecond);
+            std::optional<FaultyDisk> disk(std::in_place, GetParam(), operation);
+            reward.take(*form);
+            const bool struck = disk->struck();
+            disk.reset();
+            closeForm(reward.form);
+            if (!struck)
+                break;
+
+            readAfresh();
+            store().readRMS(reward.record);
+            store().readRMS(record::kJournal);
+            const bool taken = *reward.mark == ClaimState::Taken;
+            EXPECT_EQ(taken, gains(store().journal) > gains(m_journal));
+            outcomes.insert(taken);
+        }
+        EXPECT_EQ(outcomes.size(), 2u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, InterruptedSaveTest, testing::Values(Fault::Crash, Fault::FailedWrite),

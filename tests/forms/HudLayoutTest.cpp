@@ -78,6 +78,51 @@ TEST_F(HudLayoutTest, TownButtonsLieUnderTheirGuideSteps)
                   {72, "BTN_FRIENDS_SYSTEM"}});
 }
 
+TEST(GuidedFormTest, EachGuidedButtonLiesUnderItsStep)
+{
+    const platform::HeadlessHost host;
+    const struct {
+        const char* layout;
+        int step;
+        const char* button;
+        const char* panel = nullptr;  ///< Where the button is, when there are two of that name.
+        const char* hidden = nullptr; ///< What the form takes away while the button is offered.
+    } cases[] = {
+        {"MILITARY_TITLE", 49, "BTN_PROMOTE"},
+        {"Select_Level", 50, "BTN_START_GAME"},
+        {"Level_Choice", 51, "BTN_YES"},
+        {"TowerMode", 55, "BTN_GROUND"},
+        {"Tower", 56, "BTN_START_GAME", nullptr, "PNL_BUYCOUNT"},
+        {"Cash_Revive", 66, "BTN_FREE"},
+        {"TowerChoice", 67, "BTN_NET", "IMG_EXPLEVEL_CHOICE", "IMG_TALEVEL_CHOICE"},
+        {"TowerChoice", 68, "BTN_NET", "IMG_TALEVEL_CHOICE", "IMG_EXPLEVEL_CHOICE"},
+        {"PK_Design", 70, "BTN_CLOSED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("step {} in {}", c.step, c.layout));
+        const RefPtr<ui::TouchGroup> group = makeRef<ui::TouchGroup>();
+        group->addWidget(ui::readLayout(fmt::format("cui/YQgameUI_{}.ExportJson", c.layout)));
+        // The forms lift their input cover once they have opened.
+        if (ui::Widget* cover = group->find("BTN_TOP"))
+            cover->setEnabled(false);
+        if (c.hidden) {
+            group->find(c.hidden)->setVisible(false);
+            group->find(c.hidden)->setEnabled(false);
+        }
+        ui::Widget* button = (c.panel ? group->find(c.panel) : group->widgets()[0])->find(c.button);
+        ASSERT_TRUE(button);
+        button->setVisible(true);
+        button->setEnabled(true);
+
+        const Rect grid = GameControl::getSpecialGridArray(GuideStep{c.step});
+        const Node* touched = group->widgetAt(grid.center());
+        while (touched && touched != button)
+            touched = touched->parent();
+        EXPECT_EQ(touched, button);
+        EXPECT_TRUE(grid.contains(button->worldCenter()));
+    }
+}
+
 TEST_F(HudLayoutTest, AnimationsThatTheCodeWaitsForEnd)
 {
     const std::pair<const char*, int> awaited[] = {{"Shelter", 0},   {"Shelter", 13}, {"Shelter", 14},

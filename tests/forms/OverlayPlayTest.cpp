@@ -2,6 +2,7 @@
 #include "core/input/GameControl.h"
 #include "core/items/Weapon.h"
 #include "core/notices/RareEquipDispaly.h"
+#include "core/tables/RewardManager.h"
 #include "forms/overlay/frmPromptTips.h"
 #include "platform/armature/Armature.h"
 #include "platform/base/Http.h"
@@ -101,6 +102,19 @@ TEST_F(OverlayFieldTest, AGuideStepThatEndsEarlyLeavesNothingBehind)
     tick(60);
     EXPECT_FALSE(world().gameControl->isNeedCheck());
     EXPECT_EQ(overlay().children().size(), children);
+}
+
+TEST_F(OverlayFieldTest, AStepBeyondTheHintTableShowsAnEmptyHint)
+{
+    auto& hints = RewardManager::sharedRewardManager()->hints;
+    const auto shipped = hints;
+    hints.resize(toInt(GuideStep::EquipmentTab));
+    overlay().addATeachingGuide(GuideStep::EquipmentTab);
+    tick(40);
+    EXPECT_TRUE(
+        world().gameControl->checkSpecialGrid(GameControl::getSpecialGridArray(GuideStep::EquipmentTab).center()));
+    EXPECT_FALSE(shows(shipped.at(toInt(GuideStep::EquipmentTab)).utf8()));
+    hints = shipped;
 }
 
 TEST_F(OverlayFieldTest, TwoLevelsShowOnePanelAndThenTheFightingValue)

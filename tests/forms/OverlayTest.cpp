@@ -160,6 +160,22 @@ TEST_F(OverlayTest, EveryUnlockHasItsPictures)
     EXPECT_EQ(armature(frmPromptTips::kUnlock)->boneImage("UnlockICON2"), "system179.png");
 }
 
+// These are played by number, and a missing movement would leave a guide or a prize without its picture.
+TEST_F(OverlayTest, TheGuideAndTheRewardArmaturesHaveEveryMovementPlayedByNumber)
+{
+    ArmatureManager& armatures = ArmatureManager::sharedArmatureManager();
+    armatures.loadTeaching();
+    armatures.loadNewReward();
+    armatures.loadDynamicCMButton();
+    armatures.loadChangeNetWorkMode();
+    const std::pair<const char*, int> wanted[] = {
+        {"Jiaoxue", 14}, {"NewReward", 9}, {"DynamicButton", 2}, {"ChangeNetWorkMode", 4}};
+    for (const auto& [name, movements] : wanted) {
+        const RefPtr<Armature> armature = Armature::create(name);
+        EXPECT_GE(armature->movementCount(), movements) << name;
+    }
+}
+
 TEST_F(OverlayTest, LevelUpRatesShowAsPercentages)
 {
     ui::Widget& label = *overlay->find("ATL_PRE");

@@ -223,6 +223,34 @@ TEST_F(RewardsPlayTest, ChapterAwardsFallDueByDaysAndOnlyWhenUnlocked)
     EXPECT_FALSE(shownForm(FormId::Welfare));
 }
 
+TEST_F(RewardsPlayTest, AnEmbeddedTabLeavesTheCentresButtonsToTheirTouches)
+{
+    openWelfare();
+    const frmBase* centre = shownForm(FormId::Welfare);
+    ASSERT_TRUE(centre);
+    for (const auto& [tab, embedded] : {std::pair{1, FormId::ChapterAward}, {3, FormId::DailyReward}}) {
+        pressAndWait(fmt::format("BTN_CONTROL{}", tab));
+        tick(kTicksPerSecond);
+        ASSERT_TRUE(shownForm(embedded)) << tab;
+        for (const std::string_view name :
+             {"BTN_CONTROL0", "BTN_CONTROL1", "BTN_CONTROL2", "BTN_CONTROL3", "BTN_EXIT"}) {
+            const ui::Widget& button = *centre->find(name);
+            const Rect bounds = button.localBounds();
+            constexpr float kInset = 2;
+            for (const Point corner :
+                 {Point{bounds.x + kInset, bounds.y + kInset}, Point{bounds.maxX() - kInset, bounds.y + kInset},
+                  Point{bounds.x + kInset, bounds.maxY() - kInset},
+                  Point{bounds.maxX() - kInset, bounds.maxY() - kInset}}) {
+                const Node* touched =
+                    ui::widgetTouchedAt(*platform::Director::shared().scene(), button.toWorld(corner));
+                while (touched && touched != &button)
+                    touched = touched->parent();
+                EXPECT_EQ(touched, &button) << name << " under tab " << tab << " at " << corner.x << ", " << corner.y;
+            }
+        }
+    }
+}
+
 TEST_F(RewardsPlayTest, GiftsChainUntilARowThatIsNoGift)
 {
     enterTown();

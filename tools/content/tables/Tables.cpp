@@ -24,10 +24,13 @@ void declareRows(Plan& plan, const Yaml& table)
 
 void compileTable(Job& job)
 {
-    const Yaml table = job.yaml(job.name()).allowKeys({"file", "names", "minRows", "columns", "rows"});
+    const Yaml table = job.yaml(job.name()).allowKeys({"file", "names", "minRows", "maxRows", "columns", "rows"});
     const std::vector<Row> rows = expandRows(table);
     if (std::ssize(rows) < table["minRows"].integerOr(0))
         table["minRows"].fail(fmt::format("the table has only {} rows", rows.size()));
+    // Some screens show a fixed number of rows, and a row more would be given out but never shown.
+    if (table.has("maxRows") && std::ssize(rows) > table["maxRows"].integerOr(0))
+        table["maxRows"].fail(fmt::format("the table has {} rows, more than the game shows", rows.size()));
     if (table["columns"].size() == 0)
         table["columns"].fail("a table needs columns");
     TableWriter out;
