@@ -1,4 +1,6 @@
 #include "core/items/Weapon.h"
+#include "core/items/WeaponSystem.h"
+#include "core/tables/RewardManager.h"
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
 
@@ -14,7 +16,31 @@ protected:
     static int ringsInBag()
     {
         return static_cast<int>(
-            std::ranges::count_if(hero().bag, [](const Weapon* piece) { return piece->name.utf8() == "晨曦指环"; }));
+            std::ranges::count_if(hero().bag, [](const Weapon* piece) { return piece->name.utf8() == "晨曦战魂戒"; }));
+    }
+
+    /// What the welfare centre gives before the tutorial is replayed onto the tutorial's hero, and the best piece of
+    /// that hero is the one the player keeps.
+    static void expectWelfarePiecesBelow(int quality)
+    {
+        const RewardManager& tables = *RewardManager::sharedRewardManager();
+        const auto expectBelow = [&](int id) {
+            const Weapon* piece = WeaponSystem::sharedWeaponSystem().getAWeaponStencil(id);
+            ASSERT_TRUE(piece) << id;
+            EXPECT_LT(piece->quality, quality) << piece->name.utf8();
+        };
+        for (const auto& prize : tables.lotteryPrizes) {
+            if (prize->kind == ChouJiangSetting::Kind::Equipment)
+                expectBelow(prize->itemId);
+        }
+        for (const auto& day : tables.dailyRewards) {
+            for (const int row : day->sacrificeRows) {
+                if (row != 0) {
+                    for (const int id : rowAt(tables.sacrificeOffers, row)->candidates)
+                        expectBelow(id);
+                }
+            }
+        }
     }
 };
 
@@ -57,6 +83,7 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
     EXPECT_EQ(hero().level, 1);
     EXPECT_EQ(hero().getMoney(), 5000);
     EXPECT_EQ(ringsInBag(), 1);
+    expectWelfarePiecesBelow(hero().inventory.front()->quality);
 
     restart();
     enterTown();
