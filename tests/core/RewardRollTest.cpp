@@ -108,6 +108,55 @@ TEST_F(RewardRolls, TheLevelWindowWidensUntilItHoldsAPrize)
     EXPECT_THAT(droppedIds(30), ElementsAre(150));
 }
 
+TEST_F(RewardRolls, AResultsBoxLooksUpwardFirstAndKeepsToTheMinimumLevel)
+{
+    addRateGroup(10000, {});
+    const auto boxIds = [](int level) {
+        std::set<int> ids;
+        for (int i = 0; i < 100; ++i)
+            ids.insert(rollResultsBox(0, level, idAsLevel).value().id);
+        return ids;
+    };
+    // From [L, L + 10] the window widens by ten on each side, and never past level 200.
+    const struct {
+        int level;
+        std::vector<int> pieces;
+        std::set<int> ids;
+    } cases[] = {{30, {29, 30, 40, 41}, {30, 40}}, {30, {15, 55, 61}, {15, 55}}, {195, {185, 194, 201}, {185, 194}}};
+    for (const auto& [level, pieces, ids] : cases) {
+        tables().rateGroups[0]->prizes.clear();
+        for (const int id : pieces)
+            tables().rateGroups[0]->prizes.push_back({kEquipment, id});
+        EXPECT_EQ(boxIds(level), ids) << "level " << level;
+    }
+
+    tables().rateGroups[0]->prizes = {{kGoods, 7}};
+    tables().rateGroups[0]->minLevel = 31;
+    EXPECT_EQ(rollResultsBox(0, 30, idAsLevel), std::nullopt);
+    EXPECT_THAT(boxIds(31), ElementsAre(7));
+}
+
+TEST_F(RewardRolls, AResultsBoxDrawsANewNumberForEachRateGroup)
+{
+    addRateGroup(5000, {{kGoods, 1}});
+    addRateGroup(5000, {{kGoods, 2}});
+    ZTools::setRandomTable({});
+    // A first draw in the second group's share, then two in the first one's. One draw for all groups takes the
+    // second; a draw for each group misses both in the first pass and takes the first in the next.
+    int seed = 0;
+    for (;; ++seed) {
+        platform::chance::seed(seed);
+        const std::array draws{ZTools::getRandomValue(0, 10000), ZTools::getRandomValue(0, 10000),
+                               ZTools::getRandomValue(0, 10000)};
+        if (draws[0] > 5000 && draws[1] <= 5000 && draws[2] > 0 && draws[2] <= 5000)
+            break;
+    }
+    platform::chance::seed(seed);
+    EXPECT_EQ(rollResultsBox(0, 1, idAsLevel).value().id, 1);
+    platform::chance::seed(seed);
+    EXPECT_EQ(rollDrop(0, 1, idAsLevel).value().id, 2);
+}
+
 TEST_F(RewardRolls, RowsThatCanGiveNothingEndWithAnError)
 {
     addRateGroup(10000, {{kEquipment, 201}, {PrizeKind{2}, 5}}, 10);
