@@ -205,6 +205,21 @@ TEST_F(DungeonScreensTest, BoughtBoxesCostTheirPriceAndDoNotRepeatTheFirstClears
     EXPECT_FALSE(hero().invulnerable);
 }
 
+TEST_F(DungeonScreensTest, TheRunPanelCountsWholeHoursMinutesAndSeconds)
+{
+    reachTown();
+    world().EnterDuplicate(&story(0));
+    // 1 h 7 min 9 s and 39 ticks; the clock runs at 40 ticks a second.
+    hero().run.dupPlayingCount = 144'000 + 7 * 2'400 + 9 * 40 + 39;
+    hero().run.killAmyCount = 12;
+    hero().run.sufferTotalDamage = 345;
+    showForm(FormId::LevelResults);
+    awaitInput();
+    EXPECT_EQ((std::array{textOf("ATL_TIME_H"), textOf("ATL_TIME_M"), textOf("ATL_TIME_S"), textOf("ATL_KILLAMYS"),
+                          textOf("ATL_HURTDAMAGE")}),
+              (std::array<std::string, 5>{"1", "7", "9", "12", "345"}));
+}
+
 TEST_F(DungeonScreensTest, ATowerFloorIsRecordedOnlyOnline)
 {
     reachTown();
