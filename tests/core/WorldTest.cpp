@@ -145,6 +145,30 @@ TEST_F(WorldTest, TheCameraKeepsToItsBoundsAndSurvivesItsTarget)
     EXPECT_EQ(world().cameraX, 400);
 }
 
+TEST_F(WorldTest, ASmoothPanStepsTenPointsATickUntilTheHeroIsCentredOrABoundIsMet)
+{
+    hero().setWorldX(1000);
+    tick();
+    world().cameraX = 500;
+    world().setCameraSmoothlyMove(0);
+    tick();
+    EXPECT_EQ(world().cameraX, 510);
+    tick(9);
+    EXPECT_EQ(world().cameraX, 600);
+    EXPECT_FALSE(world().pan.smoothMove);
+
+    // Toward the left edge the pan ends on the map bound, short of centring the hero.
+    hero().setWorldX(170);
+    world().cameraX = 300;
+    world().setCameraSmoothlyMove(0);
+    tick(13);
+    EXPECT_EQ(world().cameraX, 170);
+    EXPECT_TRUE(world().pan.smoothMove);
+    tick();
+    EXPECT_EQ(world().cameraX, 162);
+    EXPECT_FALSE(world().pan.smoothMove);
+}
+
 TEST_F(WorldTest, AScriptedPanReturnsToTheStateThatItInterrupted)
 {
     world().setCameraAutoMove(7, 900, 240);
