@@ -1,3 +1,4 @@
+#include "core/DailyRule.h"
 #include "core/ZTools.h"
 #include "core/world/RewardState.h"
 #include "tests/support/SaveTest.h"
@@ -160,6 +161,18 @@ TEST_F(DungeonRulesTest, DailyRowsOpenAfterADayAndTheEventCountsDown)
     rewards.vipDaily.LastTime = ZTools::GetTime() - 86400;
     EXPECT_FALSE(game.checkDailyRewardReceiveState(0));
     EXPECT_TRUE(game.checkDailyRewardReceiveState(1));
+
+    // A claim records the six o'clock before it, so it opens again at the next six o'clock.
+    const auto localTime = [](int day, int hour, int minute) {
+        std::tm calendar{.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = 5, .tm_year = 126};
+        calendar.tm_isdst = -1;
+        return ZTools::GetSeconds(calendar);
+    };
+    for (const auto& [claimDay, claimHour, openDay] : {std::tuple{10, 5, 10}, {10, 6, 11}, {10, 23, 11}}) {
+        const std::int64_t recorded = startOfGameDay(localTime(claimDay, claimHour, 30));
+        EXPECT_FALSE(isNewDay(recorded, localTime(openDay, 5, 59))) << claimHour;
+        EXPECT_TRUE(isNewDay(recorded, localTime(openDay, 6, 0))) << claimHour;
+    }
 
     rewards.eventRewards[0]->bFinished = true;
     game.initRewardIPhone6();
