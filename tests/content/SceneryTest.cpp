@@ -155,6 +155,11 @@ TEST_F(SceneryTest, FaultsNameTheirPlace)
         {"armatures/x.yaml", "images: {icon: {picture: gone.png}}", "gone.png"},
         {"armatures/x.yaml", "movements: {m: {length: 1, bones: {twig: {}}}}", "no such bone"},
         {"armatures/x.yaml", "movements: {m: {length: 1, bones: {root: {x: {1: 0, 0: 0}}}}}", "must rise"},
+        {"armatures/MapName.yaml", "", "14 movements"},
+        {"armatures/MainMenu.yaml", "movements: {still: {length: 1, loop: true}}", "end of the first movement"},
+        {"armatures/EXPAni.yaml", "", "bone 'LY_0'"},
+        {"armatures/EXPAni.yaml", "bones: {LY_0: {}, LY_1: {}, LY_2: {}, LY_3: {}, LY_4: {}, LY_5: {}, LY_6: {}}",
+         "image 'EXP_0'"},
     };
     for (const auto& test : cases) {
         const bool isTheme = test.file.starts_with("maps/themes");

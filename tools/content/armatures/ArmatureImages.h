@@ -13,6 +13,7 @@ public:
 
     /// The image's place in the list; -1 for "none".
     int indexOf(const Yaml& name) const;
+    bool has(const std::string& name) const { return m_indices.contains(name); }
     bool hasTexture() const { return m_hasTexture; }
     const Value::List& list() const { return m_list; }
 

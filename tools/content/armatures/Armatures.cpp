@@ -34,6 +34,52 @@ Yaml firstOf(const Overlay& sources, Keys keys)
     return sources.front()[*keys.begin()];
 }
 
+/// What the game plays and fills in of the armatures that it knows by name.
+struct Needs {
+    std::string_view armature;
+    int movements = 0;
+    std::vector<std::string_view> bones;
+    std::vector<std::string> images;
+    /// Only the end of the first movement shows what comes after it.
+    bool firstEnds = false;
+};
+
+std::vector<std::string> numbered(std::string_view pattern, int first, int last)
+{
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n)
+        names.push_back(fmt::format(fmt::runtime(pattern), n));
+    return names;
+}
+
+const std::vector<Needs>& knownArmatures()
+{
+    static const std::vector<Needs> needs{
+        {.armature = "MainMenu", .movements = 2, .firstEnds = true},
+        {.armature = "DynamicButton", .movements = 3},
+        {.armature = "WeaponAppear", .movements = 3, .bones = {"WP_ICON"}},
+        {.armature = "JL_REWARD",
+         .movements = 11,
+         .bones = {"UnlockICON0", "UnlockICON1", "UnlockICON2", "UnlockName0", "UnlockName1", "UnlockName2",
+                   "UnlockEquipICON", "UnlockEquipName"}},
+        {.armature = "MapName", .movements = 14, .bones = {"Layer217"}, .images = numbered("shuzi_{:02}", 0, 99)},
+        {.armature = "Arrow", .movements = 2},
+        {.armature = "EXPAni",
+         .bones = {"LY_0", "LY_1", "LY_2", "LY_3", "LY_4", "LY_5", "LY_6"},
+         .images =
+             [] {
+                 std::vector<std::string> names = numbered("EXP_{}", 0, 9);
+                 names.emplace_back("EXP_NONE");
+                 return names;
+             }()},
+        // The idle guide plays movement 13.
+        {.armature = "Jiaoxue", .movements = 14},
+        // Movement 8 and one for each lottery prize's icon.
+        {.armature = "NewReward", .movements = 9},
+    };
+    return needs;
+}
+
 class ArmatureCompiler {
 public:
     ArmatureCompiler(const Yaml& source, const ArmatureImages& images)
@@ -80,6 +126,27 @@ public:
         if (movements.empty())
             m_source.fail("needs at least one movement");
         return movements;
+    }
+
+    /// Holds an armature that the game knows by name to what the game plays and fills in.
+    void checkNeeds(const std::string& name) const
+    {
+        const auto found = std::ranges::find(knownArmatures(), name, &Needs::armature);
+        if (found == knownArmatures().end())
+            return;
+        const auto movements = m_source["movements"].entries();
+        if (std::ssize(movements) < found->movements)
+            m_source["movements"].fail(fmt::format("the game plays {} movements of this armature", found->movements));
+        if (found->firstEnds && movements.front().second["loop"].flagOr(false))
+            movements.front().second["loop"].fail("the game waits for the end of the first movement");
+        for (const std::string_view bone : found->bones) {
+            if (std::ranges::find(m_bones, bone, [](const auto& entry) { return entry.first; }) == m_bones.end())
+                m_source["bones"].fail(fmt::format("the game needs the bone '{}'", bone));
+        }
+        for (const std::string& image : found->images) {
+            if (!m_images.has(image))
+                m_source["images"].fail(fmt::format("the game needs the image '{}'", image));
+        }
     }
 
 private:
@@ -194,6 +261,7 @@ void compileArmature(Job& job)
     root["images"] = images.list();
     root["bones"] = compiler.bones();
     root["movements"] = compiler.movements();
+    compiler.checkNeeds(name);
     job.write(asset + ".ExportJson", root.toJson());
 }
 
