@@ -89,6 +89,16 @@ TEST_F(TableCompiler, NamesThePlaceOfEachFault)
     }
 }
 
+TEST_F(TableCompiler, TheAnimationCacheReachesPastTheHighestAnimation)
+{
+    source("tables/sparks.yaml",
+           "{file: s.bin, names: animation, columns: {x: {default: 0}}, rows: [{at: 731, id: s}]}");
+    source("config.yaml", "{animationCacheLength: 731, randomTableSeed: 1}");
+    EXPECT_THAT(compile(), ElementsAre(AllOf(HasSubstr("config.yaml:1"), HasSubstr("732"))));
+    source("config.yaml", "{animationCacheLength: 732, randomTableSeed: 1}");
+    EXPECT_THAT(compile(), IsEmpty());
+}
+
 TEST(TableFormula, FollowsTheUsualPrecedence)
 {
     const std::pair<const char*, double> cases[] = {{"= 1 + 2 * n ^ 2", 19},

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -76,9 +77,13 @@ std::string randomTable(unsigned seed)
 void compileConfig(Job& job)
 {
     const Yaml config = job.yaml(kConfigSource).allowKeys({"animationCacheLength", "randomTableSeed"});
+    // The game caches animations by id, and loads none at or above the length.
+    int highestAnimation = 0;
+    for (const auto& [name, id] : job.names("animation"))
+        highestAnimation = std::max(highestAnimation, id);
+    const int cacheLength = config["animationCacheLength"].integer(highestAnimation + 1);
     // The game skips the two numbers behind the length.
-    job.write("config.bin",
-              ByteWriter().writeInt(config["animationCacheLength"].integer(1)).writeInt(0).writeInt(0).bytes());
+    job.write("config.bin", ByteWriter().writeInt(cacheLength).writeInt(0).writeInt(0).bytes());
     job.write("data/random.bin", randomTable(config["randomTableSeed"].integer(0)));
 }
 
