@@ -149,6 +149,38 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
     }
 }
 
+class EachHeroTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+// The skills page tells a closed skill's dungeon as "chapter-stage", and only that dungeon's first clear opens it.
+TEST_P(EachHeroTest, EverySkillOpensAfterTheDungeonThatItsPageNames)
+{
+    constexpr int kStageCodeBase = 10, kDungeonsPerChapter = 3;
+    startIn(kTownLevel, GetParam());
+    tick(2);
+    std::map<int, int> openedBy;
+    for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
+        for (const int skill : story(dungeon).unlockSkills[GetParam()]) {
+            if (skill != 0) {
+                EXPECT_TRUE(openedBy.emplace(skill, dungeon).second) << "skill " << skill;
+            }
+        }
+    }
+    int closed = 0;
+    for (const auto* skills : {&hero().activeSkills, &hero().passiveSkills}) {
+        for (const Skill* skill : *skills) {
+            if (skill->openLevel <= 1)
+                continue;
+            ++closed;
+            const int code = skill->openStageCode;
+            const int named = (code / kStageCodeBase - 1) * kDungeonsPerChapter + code % kStageCodeBase;
+            EXPECT_EQ(openedBy[skill->id], named) << "skill " << skill->id << " says " << code;
+        }
+    }
+    EXPECT_EQ(closed, std::ssize(openedBy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EachHeroTest, testing::Values(0, 1), testing::PrintToStringParamName());
+
 class WholeStoryTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeStoryTest, AHeroWhoWearsWhatDropsReachesTheDawn)
