@@ -45,6 +45,22 @@ protected:
     /// The dungeon's level, the skills opened so far, the best green piece for each slot and a few potions.
     static void outfitFor(int dungeon)
     {
+        growFor(dungeon);
+        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
+        const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
+        for (int id = 0; id < pieces.count(); ++id) {
+            const Weapon& piece = *pieces.getAWeaponStencil(id);
+            if (piece.quality == green && hero().checkWearEquipMent(piece))
+                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
+        }
+        hero().addAGoods(kHealthPotion, 5);
+        hero().addAGoods(kManaPotion, 5);
+        hero().addfullHP(false);
+    }
+
+    /// What comes without the player's choice: the dungeon's level, the skills opened so far and a few potions.
+    static void growFor(int dungeon)
+    {
         while (hero().level < story(dungeon).baseLevel)
             hero().changeEXP(hero().getMAXEXP());
         for (int before = 1; before < dungeon; ++before) {
@@ -52,13 +68,6 @@ protected:
                 if (skill != 0)
                     hero().OpenSkillAvailable({skill});
             }
-        }
-        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
-        const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
-        for (int id = 0; id < pieces.count(); ++id) {
-            const Weapon& piece = *pieces.getAWeaponStencil(id);
-            if (piece.quality == green && hero().checkWearEquipMent(piece))
-                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
         }
         hero().addAGoods(kHealthPotion, 5);
         hero().addAGoods(kManaPotion, 5);
@@ -275,6 +284,22 @@ TEST_P(EveryDungeonTest, FallsToAHeroOfFittingLevelAndGear)
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryDungeonTest, testing::Range(1, kDungeonCount + 1),
                          testing::PrintToStringParamName());
+
+class NeverUpgradedTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+// The gear of the start and skills never raised do not carry a hero through the last dungeon.
+TEST_P(NeverUpgradedTest, FallsBeforeTheStorysEnd)
+{
+    reach(kDungeonCount, GetParam());
+    growFor(kDungeonCount);
+    enter(kDungeonCount);
+    AutoPlayer player(driver());
+
+    EXPECT_FALSE(player.playUntil(resultsAreDue)) << driver().state();
+    EXPECT_TRUE(shownForm(FormId::Revive)) << driver().state();
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, NeverUpgradedTest, testing::Values(0, 1), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game
