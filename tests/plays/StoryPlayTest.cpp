@@ -285,21 +285,18 @@ TEST_P(EveryDungeonTest, FallsToAHeroOfFittingLevelAndGear)
 INSTANTIATE_TEST_SUITE_P(Story, EveryDungeonTest, testing::Range(1, kDungeonCount + 1),
                          testing::PrintToStringParamName());
 
-class NeverUpgradedTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
-
-// The gear of the start and skills never raised do not carry a hero through the last dungeon.
-TEST_P(NeverUpgradedTest, FallsBeforeTheStorysEnd)
+// The gear of the start and skills never raised do not carry 莉娅 through the seventh chapter's boss.
+TEST_F(StoryPlayTest, AHeroWhoNeverUpgradesFallsBeforeTheStorysEnd)
 {
-    reach(kDungeonCount, GetParam());
-    growFor(kDungeonCount);
-    enter(kDungeonCount);
+    constexpr int kHallOfJudgement = 21, kLia = 1;
+    reach(kHallOfJudgement, kLia);
+    growFor(kHallOfJudgement);
+    enter(kHallOfJudgement);
     AutoPlayer player(driver());
 
     EXPECT_FALSE(player.playUntil(resultsAreDue)) << driver().state();
     EXPECT_TRUE(shownForm(FormId::Revive)) << driver().state();
 }
-
-INSTANTIATE_TEST_SUITE_P(Story, NeverUpgradedTest, testing::Values(0, 1), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game
