@@ -207,8 +207,8 @@ private:
 
     void applyBurst()
     {
-        m_burst = !m_absolute && m_attacker.checkSufferBuff(BuffId::Burst) &&
-                  m_victim.checkExsitBuffInTables(BuffTable::VictimOnHit);
+        // Unlike the victim's shields, a burst also rides on absolute damage.
+        m_burst = m_attacker.checkSufferBuff(BuffId::Burst) && m_victim.checkExsitBuffInTables(BuffTable::VictimOnHit);
         if (m_burst) {
             add(scaled(m_damage, ZObject::getOwnBuffLevel(m_attacker, BuffId::Burst), kQuarters));
             m_attacker.addBuff(m_victim, BuffTable::Burst);

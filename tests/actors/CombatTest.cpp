@@ -154,6 +154,45 @@ TEST_F(CombatTest, ShieldsNeverTurnAHitIntoHealing)
     EXPECT_EQ(victim.getHP(), 500);
 }
 
+TEST_F(CombatTest, ShieldsSwallowAndBurstChangeAHitInTheirOrder)
+{
+    const struct {
+        const char* what;
+        bool absolute;
+        int matrixLevel;
+        bool swallow;
+        int burstLevel;
+        int expected;
+    } cases[] = {
+        {"plain", false, 0, false, 0, 1000},
+        {"the matrix takes 30 percent", false, 3, false, 0, 700},
+        {"then the swallow adds half", false, 3, true, 0, 1050},
+        {"a burst of level 2 adds half", false, 0, false, 2, 1500},
+        {"absolute damage passes the matrix", true, 3, false, 0, 1000},
+        {"and bursts", true, 0, false, 2, 1500},
+    };
+    fixRolls(ZTools::kPerTenThousand - 1);
+    for (const auto& hit : cases) {
+        ZObject& attacker = spawn();
+        ZObject& victim = spawn();
+        give(victim, BuffId::Decelerate, 1);
+        if (hit.matrixLevel > 0)
+            give(victim, BuffId::DisperseMatrix, hit.matrixLevel);
+        victim.status.zoradSwallow = hit.swallow;
+        for (Attribute cut : {PhysicalReductionRate, PhysicalFlatReduction, FlatReduction})
+            victim.attributes[cut] = 0;
+        attacker.attributes[AttackType] = 0;
+        attacker.attributes[PhysicalAttack] = 1000;
+        attacker.status.absoluteDamage = hit.absolute;
+        if (hit.burstLevel > 0) {
+            attacker.carriedBuffs.push_back(BuffSystem::produceBuff(BuffId::Burst, hit.burstLevel));
+            attacker.attackStyle = AttackStyle::Normal;
+        }
+        ASSERT_EQ(victim.status.disperseMatrix, hit.matrixLevel > 0) << hit.what;
+        EXPECT_EQ(damageOf(attacker, victim), hit.expected) << hit.what;
+    }
+}
+
 TEST_F(CombatTest, ALaunchedMonsterFliesBackAndDiesOnlyAfterItsLanding)
 {
     ZObject& monster = spawn({.health = 10});
