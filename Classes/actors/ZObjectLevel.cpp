@@ -229,7 +229,8 @@ int ZObject::getFightingValue() const
     const float own = static_cast<float>(born + passive) / kScale + static_cast<float>(wornScore()) +
                       skillLevelValue(passiveSkills, kPassiveLevelWeight) +
                       skillLevelValue(activeSkills, kActiveLevelWeight) + static_cast<float>(blessed * kScale);
-    return saturated(own + static_cast<double>(titles) * kScale);
+    // The titles come on top of the whole part of the rest, so their fraction never carries into it.
+    return saturated(static_cast<double>(saturated(own)) + static_cast<double>(titles) * kScale);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GlobalData.h"
 #include "core/items/GoodsBase.h"
+#include "core/tables/ProgressRecords.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
 
@@ -191,6 +192,28 @@ TEST_F(CombatTest, ShieldsSwallowAndBurstChangeAHitInTheirOrder)
         ASSERT_EQ(victim.status.disperseMatrix, hit.matrixLevel > 0) << hit.what;
         EXPECT_EQ(damageOf(attacker, victim), hit.expected) << hit.what;
     }
+}
+
+TEST_F(CombatTest, TheFightingValueAddsTheTitlesToItsWholePart)
+{
+    ZObject& monster = spawn();
+    hero().worn = {};
+    monster.passiveSkills.clear();
+    monster.activeSkills.clear();
+    monster.bornProperties = {};
+    // 35 x 0.2 = 7, and 7 / 5 = 1.4, of which 1 counts.
+    monster.bornProperties[PhysicalAttack] = 35;
+    EXPECT_EQ(monster.getFightingValue(), 1);
+
+    // 7 x 0.02 x 5 = 0.7 comes on top of that 1, not of the 1.4.
+    const RefPtr<MilitaryTitle> title = makeRef<MilitaryTitle>();
+    title->bonuses[0] = 7;
+    title->bFinished = true;
+    monster.militaryTitles = {title};
+    EXPECT_EQ(monster.getFightingValue(), 1);
+    // With 10 x 0.2 x 5 = 10 more: 1 + 10.7.
+    title->bonuses[2] = 10;
+    EXPECT_EQ(monster.getFightingValue(), 11);
 }
 
 TEST_F(CombatTest, ALaunchedMonsterFliesBackAndDiesOnlyAfterItsLanding)
