@@ -237,6 +237,18 @@ TEST_P(EverySkillTest, IsCastFromItsButtonAndActs)
     }
 }
 
+TEST_P(EverySkillTest, StartsAtTheFirstStepOfItsOwnFamily)
+{
+    startIn(kTestFieldLevel, GetParam());
+    const std::vector<int> firstSteps = GetParam() == 0 ? std::vector{53, 62, 57, 58, 61, 56, 63, 64, 65, 68, 67, 69}
+                                                        : std::vector{28, 29, 32, 40, 44, 37, 43, 42, 45, 47};
+    for (int index = 0; index <= std::ssize(firstSteps); ++index) {
+        hero().setState(Stand);
+        hero().turnToSkill(index);
+        EXPECT_EQ(toInt(hero().state()), index < std::ssize(firstSteps) ? firstSteps[index] : toInt(Stand)) << index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Heroes, EverySkillTest, testing::Values(0, 1));
 
 } // namespace
