@@ -243,6 +243,32 @@ TEST_F(CombatTest, ALaunchedMonsterFliesBackAndDiesOnlyAfterItsLanding)
     EXPECT_EQ(hero().run.killAmyCount, 1);
 }
 
+TEST_F(CombatTest, ALaunchRisesAlongItsCurveAndARelaunchBanksItsHeight)
+{
+    ZObject& monster = spawn();
+    monster.setFacing(Direction::Left);
+    monster.setWorldX(hero().worldX());
+    const int x = monster.worldX();
+    const int ground = monster.groundY();
+    const auto launchAgain = [&] { monster.addAttackfly(std::make_unique<Attackfly>(monster, 500, 270, 27)); };
+    const auto riseAfterTick = [&] {
+        monster.launch->update();
+        return ground - monster.worldY();
+    };
+    launchAgain();
+    // Lifts int(270t - 250t²) of 5 and 10 at t = 0.02 and 0.04, in units of 0.15 point: 33.3 and 66.7 points, which
+    // truncate to a point higher. Sideways int(27 x 0.03 / 0.15) = 5 points a tick.
+    EXPECT_EQ(riseAfterTick(), 34);
+    EXPECT_EQ(riseAfterTick(), 67);
+    EXPECT_EQ(monster.worldX(), x + 10);
+
+    // The first tick after a relaunch only banks the lift of 10; then 10 more make 20 / 0.15 = 133.3.
+    launchAgain();
+    EXPECT_EQ(riseAfterTick(), 67);
+    EXPECT_EQ(riseAfterTick(), 134);
+    EXPECT_EQ(monster.worldX(), x + 10);
+}
+
 TEST_F(CombatTest, APushCarries200PointsAndIgnoresASecondPush)
 {
     ZObject& monster = spawn();
