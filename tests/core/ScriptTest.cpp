@@ -150,6 +150,34 @@ TEST_F(ScriptTest, NumbersThatNameNothingDoNothing)
     EXPECT_EQ(world().curState, GameState::Run);
 }
 
+TEST_F(ScriptTest, ShowingCommandsReadTheirOperandsAsWritten)
+{
+    // 10 ms is no whole tick, yet the script still waits for its next turn.
+    runOnce({{.kind = Wait, .p6 = 10}, set(kMark, 1)});
+    tick();
+    EXPECT_EQ(valueOf(kMark), 0);
+    tick();
+    EXPECT_EQ(valueOf(kMark), 1);
+
+    // Each toggle turns the black screen the other way.
+    const GameScriptResult toggle{.kind = Screen, .p4 = toInt(ScreenCommand::ToggleBlack), .p6 = 500};
+    runner().simulateNormalScript(toggle);
+    EXPECT_EQ(world().blackShown, 1);
+    runner().simulateNormalScript(toggle);
+    EXPECT_EQ(world().blackShown, 0);
+
+    ZObject& monster = spawn();
+    const int x = monster.worldX();
+    runner().simulateNormalScript({.kind = Place, .p2 = monster.slot(), .p7 = kKeepPlace, .p8 = 300, .p9 = 2});
+    EXPECT_EQ(std::pair(monster.worldX(), monster.worldY()), std::pair(x, 300));
+    for (const auto& [facing, finalFacing, returns] : {std::tuple{23, 3, false}, {3, 3, true}, {22, 2, false}}) {
+        runner().simulateNormalScript({.kind = Animate, .p2 = monster.slot(), .p9 = facing});
+        EXPECT_EQ(monster.state(), ActorState::Action) << facing;
+        EXPECT_EQ(toInt(monster.facing()), finalFacing) << facing;
+        EXPECT_EQ(monster.returnsAfterAction, returns) << facing;
+    }
+}
+
 TEST_F(ScriptTest, ASkipKeepsWhatLastsAndDropsWhatShows)
 {
     constexpr int kGoods = 7;
