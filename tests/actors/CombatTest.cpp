@@ -144,6 +144,27 @@ TEST_F(CombatTest, DamagePassesDefenceCriticalBlockAndElementInOrder)
     }
 }
 
+TEST_F(CombatTest, TheHitRateFollowsTheGapInLevelAndStaysWithinItsBounds)
+{
+    const struct {
+        int gap, dodge, rate;
+    } cases[] = {
+        {10, 0, 5000}, {12, 0, 6000}, {-12, 0, 4000}, {20, 0, 7500}, {-20, 0, 2500}, {0, 4000, 2000}, {0, -9000, 9500},
+    };
+    ZObject& attacker = spawn();
+    ZObject& defender = spawn();
+    for (const auto& [gap, dodge, rate] : cases) {
+        attacker.attributes[HitRate] = 5000;
+        attacker.level = 50 + gap;
+        defender.level = 50;
+        defender.attributes[DodgeRate] = dodge;
+        fixRolls(rate - 1);
+        EXPECT_FALSE(attacker.isHitZObject(defender)) << gap << " " << dodge;
+        fixRolls(rate);
+        EXPECT_TRUE(attacker.isHitZObject(defender)) << gap << " " << dodge;
+    }
+}
+
 TEST_F(CombatTest, ShieldsNeverTurnAHitIntoHealing)
 {
     ZObject& victim = spawn();
