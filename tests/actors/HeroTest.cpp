@@ -83,6 +83,28 @@ TEST_F(HeroTest, ASwingHitsOnceAndOnlyWithinItsDepth)
     EXPECT_EQ(audio.playCount("effect/ATK0.ogg"), 1);
 }
 
+TEST_F(HeroTest, OnlyHeavyHitsInterruptInTheArenaAndSomeSkillsCannotBeHurt)
+{
+    const auto interrupting = [] {
+        std::string ids;
+        for (int id = 0; id <= 7; ++id)
+            ids += hero().needSwitchToHurt(id) ? std::to_string(id) : "";
+        return ids;
+    };
+    EXPECT_EQ(interrupting(), "01234567");
+    world().fightMode = FightMode::Arena;
+    EXPECT_EQ(interrupting(), "467");
+    world().fightMode = FightMode::Normal;
+
+    std::vector<int> shielded;
+    for (const int state : {0, 5, 6, 7, 13, 20, 24, 25, 26, 57, 58, 59, 60, 61}) {
+        hero().setState(ActorState{state});
+        if (!hero().canBeHurt())
+            shielded.push_back(state);
+    }
+    EXPECT_EQ(shielded, (std::vector{7, 24, 25, 58, 59, 60}));
+}
+
 TEST_F(HeroTest, ASkillCostsManaCoolsDownAndOtherwiseBecomesAnAttack)
 {
     Skill& skill = *hero().activeSkills.front();
