@@ -100,6 +100,24 @@ TEST_F(CombatTest, ARankScalesItsCurvesWholeAndItsMoneyByAFraction)
     EXPECT_EQ(monster.bornProperties[HP], 117);
 }
 
+TEST_F(CombatTest, PercentagesScaleTheAttacksOneAfterAnother)
+{
+    ZObject& monster = spawn();
+    monster.bornProperties[MaxHP] = 1000;
+    monster.bornProperties[PhysicalAttack] = 101;
+    monster.bornProperties[ZoradAttack] = 51;
+    monster.bornProperties[PhysicalDefence] = 41;
+    monster.maxHPPercent = 150;
+    monster.attackPercent = 150;
+    enterDungeon().enemyPercent = 200;
+    monster.updateAllAttribute();
+    EXPECT_EQ(monster.attributes[MaxHP], 1500);
+    // 101 x 1.5 = 151 first, then doubled; the defence only doubles.
+    EXPECT_EQ(monster.attributes[PhysicalAttack], 302);
+    EXPECT_EQ(monster.attributes[ZoradAttack], 152);
+    EXPECT_EQ(monster.attributes[PhysicalDefence], 82);
+}
+
 TEST(Currencies, StayWithinTheirCaps)
 {
     const RefPtr<ZObject> actor = makeRef<ZObject>();
