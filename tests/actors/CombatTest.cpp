@@ -118,6 +118,45 @@ TEST_F(CombatTest, PercentagesScaleTheAttacksOneAfterAnother)
     EXPECT_EQ(monster.attributes[PhysicalDefence], 82);
 }
 
+TEST_F(CombatTest, EndlessWavesAndDungeonFloorsRaiseAMonster)
+{
+    ZGame& game = world();
+    ZObject& monster = spawn();
+    monster.baseLevel = 10;
+    const auto levelNow = [&] {
+        monster.adapterWithLevelMode();
+        return monster.level;
+    };
+    EXPECT_EQ(levelNow(), 10);
+    DuplicateInfos& dungeon = enterDungeon();
+    dungeon.levelStep = 5;
+    game.levelMode = 2;
+    EXPECT_EQ(levelNow(), 20);
+    game.tutorialMode = true;
+    EXPECT_EQ(levelNow(), 10);
+    game.tutorialMode = false;
+    game.fightMode = FightMode::Endless;
+    game.endlessWave = 3;
+    EXPECT_EQ(levelNow(), 16);
+
+    // The rank picks the ring, and every ten waves add a point of speed, up to twice the monster's own.
+    game.endlessSummon.pending = true;
+    const struct {
+        int rank, wave, ring, speed;
+    } cases[] = {{2, 25, 4, 8}, {3, 0, 0, 6}, {4, 200, 5, 18}, {5, 10, 7, 7}, {9, 10, -1, 7}};
+    for (const auto& [rank, wave, ring, speed] : cases) {
+        game.endlessSummon.rank = rank;
+        game.endlessWave = wave;
+        monster.auras.group = 7;
+        monster.baseProperties[MoveSpeed] = 6;
+        monster.initPropertyWithMode();
+        EXPECT_EQ(monster.rank, rank);
+        EXPECT_EQ(monster.auras.group, ring) << rank;
+        EXPECT_EQ(monster.baseProperties[MoveSpeed], speed) << wave;
+    }
+    game.fightMode = FightMode::Normal;
+}
+
 TEST(Currencies, StayWithinTheirCaps)
 {
     const RefPtr<ZObject> actor = makeRef<ZObject>();
