@@ -222,6 +222,22 @@ TEST_F(CombatTest, TheHitRateFollowsTheGapInLevelAndStaysWithinItsBounds)
     }
 }
 
+TEST_F(CombatTest, AnImmuneVictimTakesNothingUnlessAScriptFixesTheDamage)
+{
+    fixRolls(ZTools::kPerTenThousand - 1);
+    ZObject& attacker = spawn();
+    ZObject& victim = spawn();
+    victim.status.physicalImmune = true;
+    attacker.attributes[PhysicalAttack] = attacker.attributes[ZoradAttack] = 5000;
+    attacker.attributes[AttackType] = 0;
+    EXPECT_EQ(damageOf(attacker, victim), 0);
+    attacker.attributes[AttackType] = 1;
+    EXPECT_GT(damageOf(attacker, victim), 0);
+    attacker.attributes[AttackType] = 0;
+    world().setScriptVar(ScriptVar::FixedDamage, 7);
+    EXPECT_EQ(damageOf(attacker, victim), 7);
+}
+
 TEST_F(CombatTest, ShieldsNeverTurnAHitIntoHealing)
 {
     ZObject& victim = spawn();
