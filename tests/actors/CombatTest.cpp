@@ -377,6 +377,23 @@ TEST_F(CombatTest, APushCarries200PointsAndIgnoresASecondPush)
     EXPECT_FALSE(monster.pushBack);
 }
 
+TEST_F(CombatTest, AnEdgeBounceNearTheScreensEdgeStopsAtOnceAndRestsTwentyTicks)
+{
+    ZObject& monster = spawn();
+    monster.setFacing(Direction::Right);
+    monster.setWorldX(world().cameraX + 150);
+    AttackBack bounce(monster, AttackBack::Mode::EdgeBounce);
+    bounce.update();
+    EXPECT_EQ(monster.worldX(), world().cameraX + 60);
+    for (int tick = 1; tick < 20; ++tick)
+        bounce.update();
+    EXPECT_FALSE(bounce.isDone());
+    bounce.update();
+    EXPECT_TRUE(bounce.isDone());
+    EXPECT_EQ(monster.state(), ActorState::Landing);
+    EXPECT_EQ(monster.worldX(), world().cameraX + 60);
+}
+
 TEST_F(CombatTest, AnEdgeBounceStopsAtAWallAndFreesTheCamera)
 {
     hero().setWorldX(900);
