@@ -138,6 +138,88 @@ TEST_F(SkillsPage, TheGuideLeadsToAPassiveSkillThatMakesTheHeroStronger)
     EXPECT_GT(hero().getFightingValue(), power);
 }
 
+TEST_F(SkillsPage, ThePanelShowsTheShownLevelInTwoColumns)
+{
+    // Passive rates are kept in hundredths of a percent.
+    Skill& passive = *hero().passiveSkills[0];
+    passive.baseAttributes = {};
+    passive.baseAttributes[EquipAttribute::MaxHP] = 30;
+    passive.baseAttributes[EquipAttribute::CritRate] = 1205;
+    passive.baseAttributes[EquipAttribute::BlockRate] = 1250;
+    passive.pointCode = 23;
+    passive.open = true;
+    passive.setLevel(1);
+    setPoints(4);
+    open(MenuTab::Skills);
+    press("BTN_SKILL_PASSIVE");
+    press("BTN_SKILL", 0);
+
+    ui::Widget& panel = *shownForm(FormId::HeroMenu)->find("PNL_SKILL_ATTRIBE");
+    const float top = panel.contentSize().height;
+    const auto items = [&panel] { return panel.widgets(); };
+    const auto text = [](ui::Widget* item, std::string_view part) { return std::string(item->find(part)->text()); };
+    ASSERT_EQ(items().size(), 3u);
+    const float width = items()[0]->contentSize().width;
+    const struct {
+        const char *name, *value;
+        Point at;
+    } passiveRows[] = {
+        {"生命上限", "<30", {2, top - 23}},
+        {"暴击率", "12>05=", {width + 10, top - 23}},
+        {"格挡率", "12>50=", {2, top - 46}},
+    };
+    for (std::size_t i = 0; i < std::size(passiveRows); ++i) {
+        SCOPED_TRACE(passiveRows[i].name);
+        EXPECT_EQ(text(items()[i], "LBL_DEPUTY_NAME"), passiveRows[i].name);
+        EXPECT_EQ(text(items()[i], "ATL_DEPUTY_VALUE"), passiveRows[i].value);
+        EXPECT_EQ(items()[i]->position(), passiveRows[i].at);
+        EXPECT_EQ(items()[i]->find("LBL_DEPUTY_NAME")->color(), (Color{255, 255, 255}));
+    }
+    // Two points, and three more for each level.
+    EXPECT_EQ(drawn("ATL_LEVELUP")->text(), "5");
+    EXPECT_EQ(drawn("ATL_LEVELUP")->color(), (Color{255, 0, 0}));
+
+    // A closed skill shows its first level in grey and asks for no points.
+    passive.open = false;
+    passive.setLevel(0);
+    tick();
+    ASSERT_EQ(items().size(), 3u);
+    EXPECT_EQ(text(items()[1], "ATL_DEPUTY_VALUE"), "12>05=");
+    EXPECT_EQ(items()[1]->find("ATL_DEPUTY_VALUE")->color(), (Color{166, 166, 166}));
+    EXPECT_TRUE(shows(passive.name.utf8() + "(未开启)"));
+    EXPECT_FALSE(drawn("ATL_LEVELUP"));
+    EXPECT_EQ(passive.attributes[EquipAttribute::CritRate], 0);
+}
+
+TEST_F(SkillsPage, AnInitiativeSkillEndsWithItsElementAndItsNoteOnANewRow)
+{
+    // The first skill: a physical fire blow of 12 MP and one more for each level, cooling for three seconds.
+    open(MenuTab::Skills);
+    press("BTN_SKILL", 0);
+    ui::Widget& panel = *shownForm(FormId::HeroMenu)->find("PNL_SKILL_ATTRIBE");
+    const float top = panel.contentSize().height;
+    const auto items = panel.widgets();
+    ASSERT_EQ(items.size(), 5u);
+    const struct {
+        const char *name, *value;
+        float y;
+    } rows[] = {{"技能伤害:", nullptr, top - 23},
+                {"消耗MP:", "13", top - 23},
+                {"冷却时间:", "3", top - 46},
+                {"火属性/物理", "", top - 46}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(items[i]->find("LBL_DEPUTY_NAME")->text(), rows[i].name);
+        if (rows[i].value) {
+            EXPECT_EQ(items[i]->find("ATL_DEPUTY_VALUE")->text(), rows[i].value);
+        }
+        EXPECT_EQ(items[i]->position().y, rows[i].y);
+    }
+    EXPECT_EQ(items[4]->text(), "挥出燃烧的一剑，灼烧面前的敌人。");
+    EXPECT_EQ(items[4]->position(), Point(0, top - 46));
+    EXPECT_EQ(items[4]->color(), (Color{0, 255, 15}));
+}
+
 class SkillPreview : public MenuGrowth, public testing::WithParamInterface<int> {
     void SetUp() override
     {
