@@ -288,6 +288,27 @@ TEST_F(Strengthening, GoldGivesOneLevelAtARisk)
     }
 }
 
+TEST_F(Strengthening, TheTutorialAsksNothingChargesNothingAndNeverFails)
+{
+    const struct {
+        const char* button;
+        int level, after;
+    } cases[] = {{"BTN_SMELT_SPECIALBG", 10, 14}, {"BTN_SMELT_COMMONBG", 19, 20}};
+    setPurse(0, 0);
+    Weapon& weapon = putIn(0);
+    world().tutorialMode = true;
+    for (const auto& [button, level, after] : cases) {
+        SCOPED_TRACE(button);
+        weapon.setSmeltLevel(level);
+        // Far above any chance past level 10.
+        ZTools::setRandomTable(std::vector<int>(ZTools::kPerTenThousand, 9999));
+        press(button);
+        EXPECT_FALSE(shownForm(FormId::Question));
+        EXPECT_TRUE(tickUntil([] { return !shownForm(FormId::Dimmer); }, 400));
+        EXPECT_EQ(std::tuple(weapon.getSmeltLevel(), hero().getMoney(), hero().getDiamond()), std::tuple(after, 0, 0));
+    }
+}
+
 TEST_F(Strengthening, AnAttemptIsSavedAtOnce)
 {
     setPurse(0, kPurse);
