@@ -86,6 +86,32 @@ TEST_F(ItemRules, SmeltingRaisesMainAttributesAndEndsWithOneStar)
     EXPECT_EQ(weapon.getSmeltProbability(), 0);
 }
 
+TEST_F(ItemRules, StrengtheningCostsMoreByLevelTierAndColourAndGetsRiskierPastTen)
+{
+    const struct {
+        int smeltLevel, itemLevel, color, money, chance;
+    } cases[] = {
+        {0, 9, 0, 200, 10000},            // Below the first tier of ten levels.
+        {9, 10, 1, 2200 + 500, 10000},    // 1100 x 2, and one share of 500.
+        {10, 55, 5, 7200 + 5000, 6000},   // 1200 x 6, and ten shares.
+        {11, 0, 2, 1300 + 1500, 5500},    // A piece without a level.
+        {13, 100, 3, 16500 + 2500, 4500}, // 1500 x 11.
+        {15, 30, 4, 6800 + 3500, 4000},   // 1700 x 4.
+        {16, 70, 6, 14400 + 10000, 3000}, // 1800 x 8.
+        {18, 1, 6, 2000 + 10000, 3000},
+        {19, 200, 7, 44100 + 50000, 2000}, // 2100 x 21, and a hundred shares.
+    };
+    for (const auto& [smeltLevel, itemLevel, color, money, chance] : cases) {
+        SCOPED_TRACE(smeltLevel);
+        Weapon& weapon = *Weapon::create();
+        weapon.level = itemLevel;
+        weapon.setSmeltLevel(smeltLevel);
+        weapon.color = color;
+        EXPECT_EQ(weapon.getSmeltMoney(), money);
+        EXPECT_EQ(weapon.getSmeltProbability(), chance);
+    }
+}
+
 TEST_F(ItemRules, ElementsAndCarriedBuffsCountInTotalsAndScore)
 {
     Weapon& stencil = *Weapon::create();
