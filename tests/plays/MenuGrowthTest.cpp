@@ -437,7 +437,10 @@ TEST_F(Sacrifice, ADrawTakesTokensOrElseThePriceAndGivesOnePrize)
     open(MenuTab::Sacrifice);
     for (const auto& [kind, button, before, after, drawn] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", kind, button));
-        hero().sacrificeGoods[kind]->setCount(before.tokens);
+        GoodsBase& token = *hero().sacrificeGoods[kind];
+        hero().removeAGoods(token, token.getCount());
+        if (before.tokens > 0)
+            hero().addAGoods(token.classId, before.tokens);
         setPurse(before.money, before.diamonds);
         const int owned = possessions();
         press(fmt::format("BTN_SACRIFICE_ITEM{}", kind));
@@ -445,6 +448,11 @@ TEST_F(Sacrifice, ADrawTakesTokensOrElseThePriceAndGivesOnePrize)
         EXPECT_EQ(std::tuple(tokens(kind), hero().getMoney(), hero().getDiamond()),
                   std::tuple(after.tokens, after.money, after.diamonds));
         EXPECT_EQ(possessions(), owned + drawn);
+        if (before.tokens > 0 && after.tokens == 0) {
+            // The last token leaves the bag.
+            EXPECT_EQ(std::ranges::count(hero().ownedGoods, &token, &RefPtr<GoodsBase>::get), 0);
+            EXPECT_EQ(MenuGrowth::drawn(fmt::format("ATL_SACRIFICE_ITEM{}", kind))->text(), "0");
+        }
         ASSERT_EQ(shownForm(FormId::SacrificeResult) != nullptr, drawn);
         if (kind == 3)
             EXPECT_TRUE(shows("物品数量不足"));
