@@ -1,6 +1,9 @@
 #include "platform/ui/Label.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/SpriteFrame.h"
+
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
@@ -67,6 +70,11 @@ RefPtr<Widget> Label::copyKind() const
 
 void AtlasLabel::setText(std::string_view text)
 {
+    const auto drawable = [](char character) {
+        return character == ' ' || (character >= kFirstDigit && character < kFirstDigit + kDigitCount);
+    };
+    if (!std::ranges::all_of(text, drawable))
+        logError("The digits of \"{}\" cannot show \"{}\"", name(), text);
     m_text = text;
     fitToContent();
 }

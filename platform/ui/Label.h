@@ -33,7 +33,7 @@ private:
 class AtlasLabel : public Widget {
 public:
     std::string_view text() const override { return m_text; }
-    /// Any other character leaves a gap.
+    /// A space leaves a gap; any other character is an error, and leaves one too.
     void setText(std::string_view text) override;
     /// `spacing` is added between the cells, in points; a negative one lets them overlap.
     void setDigits(std::string_view file, float spacing = 0);

@@ -263,6 +263,7 @@ TEST_F(WidgetTest, BarsCropTheirPictureAndNumbersPickTheirCells)
     EXPECT_EQ(list.vertices()[0].uv.x, 0.5f);
     EXPECT_EQ(list.vertices()[5].uv.x, 1);
     EXPECT_EQ(list.texts().at(0).text, "8-?");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot show \"8-?\"")));
 }
 
 TEST_F(WidgetTest, AButtonSinksDimsAndFadesWithItsLayout)
