@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <fmt/core.h>
+#include <limits>
 
 namespace game {
 
@@ -78,6 +79,7 @@ private:
     static constexpr int kDrinkBelowPercent = 40;
     static constexpr int kListOpeningTicks = 40;
     static constexpr int kResultBoxCount = 6;
+    static constexpr int kAnywhere = std::numeric_limits<int>::max();
 
     static ZHero& hero() { return *world().hero; }
 
@@ -162,6 +164,11 @@ private:
             return;
         if (const ZObject* enemy = nearest(isWorthFighting))
             return attack(*enemy);
+        // An endless wave comes from all sides of a small field, and its monsters wait where they appear.
+        if (world().fightMode == FightMode::Endless) {
+            if (const ZObject* enemy = nearest(isWorthFighting, kAnywhere))
+                return attack(*enemy);
+        }
         if (const ZObject* chest = nearest([](const ZObject& it) { return it.classId() == ClassId::DropChest; }))
             return steer(chest->worldX() - hero().worldX(), chest->groundY() - hero().groundY());
         steer(kScreenWidth, 0);
@@ -173,15 +180,15 @@ private:
         return it.isEnemy() && it.isAlive() && it.classId() != ClassId::Sword;
     }
 
-    /// Among the actors on the screen.
-    static const ZObject* nearest(bool (*wanted)(const ZObject&))
+    /// Among the actors within reach, by default those on the screen.
+    static const ZObject* nearest(bool (*wanted)(const ZObject&), int reach = kScreenWidth)
     {
         const auto distance = [](const ZObject& it) {
             return std::abs(it.worldX() - hero().worldX()) + std::abs(it.groundY() - hero().groundY());
         };
         const ZObject* found = nullptr;
         for (const RefPtr<ZObject>& it : world().actorList) {
-            const bool seen = it->hasFlag(ActorFlag::Active) && std::abs(it->worldX() - hero().worldX()) < kScreenWidth;
+            const bool seen = it->hasFlag(ActorFlag::Active) && std::abs(it->worldX() - hero().worldX()) < reach;
             if (seen && wanted(*it) && (!found || distance(*it) < distance(*found)))
                 found = it;
         }
