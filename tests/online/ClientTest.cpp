@@ -240,6 +240,38 @@ TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
     EXPECT_EQ(online().arenaResult, ArenaResult::None);
 }
 
+TEST_F(ClientTest, AFightMovesScoreAndExploitByWhatAWinWasWorth)
+{
+    // Scores up to 1199 have a K of 48; 30000000 lies outside every row.
+    const struct {
+        int own, other;
+        ArenaResult result;
+        int score, change, gain;
+    } fights[] = {
+        {100, 500, ArenaResult::Won, 143, 43, 179}, // 48 (1 - 1/11) = 43.6; 43/48 x 200 = 179.2
+        {500, 100, ArenaResult::Lost, 457, 43, 16}, // a loss still pays what a win was worth: 4/48 x 200
+        {10, 10, ArenaResult::Lost, 0, 24, 100},    // the score stops at 0 and keeps the whole change
+        {30000000, 0, ArenaResult::Won, 30000000, 0, 0},
+    };
+    script("");
+    world().fightMode = FightMode::Arena;
+    for (const auto& [own, other, result, score, change, gain] : fights) {
+        SCOPED_TRACE(own);
+        online().arenaResult = ArenaResult::None;
+        online().self->setScore(own);
+        online().opponent->setScore(other);
+        const int exploit = hero().getExploit();
+        hero().intoPKResult(result);
+        settle();
+        closeForm(result == ArenaResult::Won ? FormId::PKWin : FormId::PKLose);
+        const NetObject& self = *online().self;
+        EXPECT_EQ(std::tuple(self.getPreScore(), self.getScore(), self.getChangeScore()),
+                  std::tuple(own, score, change));
+        EXPECT_EQ(std::tuple(self.getPreExploit(), self.getChangeExploit(), hero().getExploit()),
+                  std::tuple(exploit, gain, exploit + gain));
+    }
+}
+
 TEST_F(ClientTest, AFriendFightEndsOnceAndAFailedWayBackGoesHome)
 {
     become("42");
