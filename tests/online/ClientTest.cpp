@@ -230,6 +230,13 @@ TEST_F(ClientTest, TheFirstFallIsRatedAndARefusedRetryKeepsIt)
     hero().intoPKResult(ArenaResult::Lost);
     hero().intoPKResult(ArenaResult::Won);
     settle();
+    // A retry sends the upload again, and its failure asks again.
+    ASSERT_TRUE(shownForm(FormId::Question));
+    shownForm(FormId::Question)->onCallBack(FormResult::Yes);
+    closeForm(FormId::Question);
+    EXPECT_TRUE(shownForm(FormId::Waiting));
+    settle();
+    EXPECT_FALSE(shownForm(FormId::Waiting));
     ASSERT_TRUE(shownForm(FormId::Question));
     shownForm(FormId::Question)->onCallBack(FormResult::No);
     closeForm(FormId::Question);
