@@ -277,6 +277,17 @@ TEST_F(ArenaPlay, AStrangersWildIdsStillGiveAFight)
     EXPECT_TRUE(row(1).find("IMG_HERO_ID0")->isVisible());
     pressInRow(1, "BTN_COMPETE");
     EXPECT_TRUE(drawn("IMG_H0_PORTRAIT"));
+    // Rates are held in hundredths and shown with the digit font's point and per-cent sign.
+    auto& shown = online().opponent->attributes;
+    shown[toInt(Attribute::PhysicalAttack)] = 321;
+    shown[toInt(Attribute::CritRate)] = 1205;
+    shown[toInt(Attribute::BlockRate)] = 7;
+    shown[toInt(Attribute::BlockPower)] = 7;
+    closeForm(FormId::PKFound);
+    showForm(FormId::PKFound);
+    EXPECT_EQ(std::tuple(textOf("ATL_EQUIP_PHYATK"), textOf("ATL_EQUIP_CRITRATE"), textOf("ATL_EQUIP_PARRYRATE"),
+                         textOf("ATL_EQUIP_PARRYDAMAGE")),
+              std::tuple("321", "12>05=", "0>07=", "7"));
     press("BTN_EquipedSword");
     EXPECT_FALSE(shownForm(FormId::WeaponDetail));
     ASSERT_NO_FATAL_FAILURE(startFight());
