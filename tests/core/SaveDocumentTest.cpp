@@ -157,7 +157,10 @@ TEST_F(SaveDocumentTest, AFullSaveWritesTheHerosDocuments)
     h.setDiamond(42);
     h.setTowerValue(43);
     const RefPtr<Weapon> ring = newPiece(2);
+    for (int i = 0; i < kDeputyAttributeCount; ++i)
+        ring->deputy.factors[i] = i - 8;
     ring->setSmeltLevel(6);
+    ring->newTips = true;
     h.worn = {nullptr, nullptr, nullptr, ring};
     h.bag.clear();
     const Table<GoodsBase> allGoods = std::exchange(h.goodsTable, {h.goodsTable[0]});
@@ -198,14 +201,29 @@ TEST_F(SaveDocumentTest, AFullSaveWritesTheHerosDocuments)
     EXPECT_EQ(jsonOf("equipment.yqdat"), compact(R"({"PUBLICObject":{"BASEValue":{"hasSacrificeEquipMent":false,
         "hasAcquireEquipMent":true,"hasTeachingReward":true,"bEquipMentNewTips":true},
         "EQUIPArray":{"Count":0,"EquipMentArray":[]},"EQUIPEDArray":{"Count":0,"EquipMentArray":[]},
-        "EQUIPEDBAKArray":{"Count":1,"EquipMentArray":[)" +
-                                                 pieceJson(*ring) + R"(]},
+        "EQUIPEDBAKArray":{"Count":1,"EquipMentArray":[{"ID":2,"SmeltLevel":6,"NewTips":true,"DeputyArray":[
+            {"DeputyFactor":-8},{"DeputyFactor":-7},{"DeputyFactor":-6},{"DeputyFactor":-5},{"DeputyFactor":-4},
+            {"DeputyFactor":-3},{"DeputyFactor":-2},{"DeputyFactor":-1},{"DeputyFactor":0},{"DeputyFactor":1},
+            {"DeputyFactor":2},{"DeputyFactor":3},{"DeputyFactor":4},{"DeputyFactor":5},{"DeputyFactor":6},
+            {"DeputyFactor":7},{"DeputyFactor":8}]}]},
         "GOODSStencilArray":{"Count":1,"GoodsArray":[{"ID":0,"Count":9,"NeedWaitCoolDown":true,"NewTips":false,
             "CoolDownCount":30}]},"GOODSListArray":{"Count":0,"GoodsArray":[]}}})"));
     EXPECT_EQ(jsonOf("pkGoods.yqdat"), R"({"PKGoodsObject":{"GoodsBaseObject":{"Count":0,"GoodsArray":[]}}})");
     EXPECT_EQ(jsonOf("taxFile.yqdat"), R"({"MONEYObject":{"BASEValue":{"money":41,"diamond":42,"towerValue":43}}})");
     EXPECT_FALSE(GameRecord::IsFileExist("hero0P.yqdat"));
     EXPECT_TRUE(game.checkSaveData());
+}
+
+TEST_F(SaveDocumentTest, AHeroOutsideAnyDungeonAndWithoutScriptVariablesSavesNoneOfEither)
+{
+    startIn(kTestFieldLevel, 0);
+    world().scriptVars.clear();
+    world().enteredDuplicate = nullptr;
+    ASSERT_TRUE(store().saveRMS(record::kGameData));
+
+    const std::string progress = jsonOf("hero0P.yqdat");
+    EXPECT_NE(progress.find(R"("SYSCount":0,)"), std::string::npos) << progress;
+    EXPECT_NE(progress.find(R"("DUPPosition":-1},"SYSValue":[],"DUPCMObject":)"), std::string::npos) << progress;
 }
 
 TEST_F(SaveDocumentTest, EachSaveTakesOverItsShareOfTheJournal)
