@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ranges>
 
 namespace drive {
 namespace {
@@ -52,6 +53,8 @@ struct Shot {
     Place place;
     /// Opens the form as the game does; false when the way there is shut.
     std::function<bool(Driver&)> open;
+    /// Its lesson stays on the screen once the form is closed, so it is taken after the chapters and bosses.
+    bool last = false;
 };
 
 struct Boss {
@@ -178,7 +181,7 @@ std::vector<Shot> formShots()
         {FormId::SacrificeType, "sacrifice-type", town, clicks({"BTN_SACRIFICE", "BTN_SACRIFICE_ITEM0"})},
         {FormId::SacrificeResult, "sacrifice-result", town,
          clicks({"BTN_SACRIFICE", "BTN_SACRIFICE_ITEM0", "BTN_INSPIRATION"})},
-        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"})},
+        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"}), true},
         {FormId::Shopping, "shopping", town, clicks({"BTN_PKSHOP"})},
         {FormId::SellAll, "sell-all", town, then(clicks({"BTN_PKSHOP"}), opens(FormId::SellAll))},
         {FormId::ChapterAward, "chapter-award", town, clicks({"BTN_CHAPTER_REWARD"})},
@@ -225,8 +228,9 @@ std::vector<Shot> formShots()
         {FormId::PKWin, "pk-win", town, then(clicks({"BTN_PK"}), opens(FormId::PKWin))},
         {FormId::PKLose, "pk-lose", town, then(clicks({"BTN_PK"}), opens(FormId::PKLose))},
         {FormId::Complain, "complain", town, then(clicks({"BTN_PK"}), opens(FormId::Complain))},
-        {FormId::FriendMain, "friend-main", town, clicks({"BTN_FRIENDS_SYSTEM"})},
         {FormId::SuggestFriend, "suggest-friend", town, clicks({"BTN_FRIENDS_SYSTEM", "BTN_SUGGEST_FRIEND"})},
+        // The suggestions open by themselves on the first visit only.
+        {FormId::FriendMain, "friend-main", town, clicks({"BTN_FRIENDS_SYSTEM"})},
         {FormId::SearchedFriend, "searched-friend", town,
          then(clicks({"BTN_FRIENDS_SYSTEM"}),
               opens(FormId::SearchedFriend, [] { return FormArgument(world().online->self.get()); }))},
@@ -241,7 +245,8 @@ std::vector<Shot> formShots()
              world().hero->initDefaultBuff(kLastingIronWall);
              world().hero->checkBuff(*world().hero, BuffId::IronWall);
              return driver.tick() && driver.click("BTN_BUFF_H0");
-         }},
+         },
+         true},
         {FormId::StoryDialog, "story-dialog", field,
          [](Driver&) {
              say(DialogKind::Story, "暮色笼罩着佐拉德大陆，钟楼的影子越拉越长。");
@@ -292,12 +297,20 @@ public:
         }
         world().setNeedTeaching(false);
         m_driver.tick(2 * kTicksPerSecond);
-        for (const Shot& shot : formShots())
+        // The title screens and the HUD come first, then the dungeons while no lesson has begun, then the rest.
+        const std::vector<Shot> shots = formShots();
+        const auto firstTown = std::ranges::find(shots, Place::Town, &Shot::place);
+        for (const Shot& shot : std::ranges::subrange(shots.begin(), firstTown + 1))
             take(shot);
         for (int chapter = 1; chapter <= kChapterCount; ++chapter)
             visit(chapter);
         for (const Boss& boss : kBosses)
             meet(boss);
+        const auto later = [](const Shot& it) { return !it.last; };
+        for (const Shot& shot : std::ranges::subrange(firstTown + 1, shots.end()) | std::views::filter(later))
+            take(shot);
+        for (const Shot& shot : shots | std::views::filter(&Shot::last))
+            take(shot);
         return m_missing;
     }
 
