@@ -181,7 +181,6 @@ std::vector<Shot> formShots()
         {FormId::SacrificeType, "sacrifice-type", town, clicks({"BTN_SACRIFICE", "BTN_SACRIFICE_ITEM0"})},
         {FormId::SacrificeResult, "sacrifice-result", town,
          clicks({"BTN_SACRIFICE", "BTN_SACRIFICE_ITEM0", "BTN_INSPIRATION"})},
-        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"}), true},
         {FormId::Shopping, "shopping", town, clicks({"BTN_PKSHOP"})},
         {FormId::SellAll, "sell-all", town, then(clicks({"BTN_PKSHOP"}), opens(FormId::SellAll))},
         {FormId::ChapterAward, "chapter-award", town, clicks({"BTN_CHAPTER_REWARD"})},
@@ -274,6 +273,7 @@ std::vector<Shot> formShots()
              world().hero->setDeadState();
              return true;
          }},
+        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"}), true},
     };
 }
 
