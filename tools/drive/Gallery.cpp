@@ -19,6 +19,7 @@
 #include "online/OnlineState.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Inspect.h"
+#include "screens/dungeons/DungeonRules.h"
 #include "screens/system/frmGameTips.h"
 
 #include <fmt/core.h>
@@ -38,6 +39,8 @@ constexpr int kChapterCount = 8;
 constexpr int kFieldLevel = 249;
 /// Long enough for any dialog's opening to end.
 constexpr int kSettleTicks = kTicksPerSecond;
+/// Long enough for the rows that slide in one after another, as on the arena's results.
+constexpr int kShotDelayTicks = 3 * kTicksPerSecond;
 constexpr int kOpenPatienceTicks = 10 * kTicksPerSecond;
 /// How far into a fight a boss is shown.
 constexpr int kFightTicks = 3 * kTicksPerSecond;
@@ -53,8 +56,10 @@ struct Shot {
     Place place;
     /// Opens the form as the game does; false when the way there is shut.
     std::function<bool(Driver&)> open;
-    /// Its lesson stays on the screen once the form is closed, so it is taken after the chapters and bosses.
+    /// Its lesson stays on the screen once the form is closed, so it is taken after all the others.
     bool last = false;
+    /// From the opening to the picture. A form that moves on by itself is taken sooner.
+    int delayTicks = kShotDelayTicks;
 };
 
 struct Boss {
@@ -138,6 +143,14 @@ void outfit()
     }
     for (int dungeon = 1; dungeon <= kStoryReached; ++dungeon)
         world().unlockADuplicate(dungeon);
+    // Those before the newest are cleared, so that the list shows what they unlocked.
+    for (DuplicateInfos* dungeon : world().dungeonLists[DungeonMode::Story]) {
+        if (dungeon->id < kStoryReached) {
+            dungeon->finished = true;
+            dungeon->newTips = false;
+            dungeon->bestRatings[0] = toInt(Grade::S);
+        }
+    }
     // The story's own progress stays, since the town would teach each feature that it opens.
     for (const ScriptVar open : {ScriptVar::ArenaOpen, ScriptVar::FriendsOpen, ScriptVar::TimeLimitedOpen})
         world().setScriptVar(open, 1);
@@ -154,6 +167,8 @@ void outfit()
             world().unlockADuplicate(dungeons[i]->id);
         world().curDuplicateMode = before;
     }
+    // The box of a newly reached chapter would cover the story's list whenever it opens.
+    world().newChapter = false;
     hero.setMoney(123'456);
     hero.setDiamond(2'345);
     hero.addfullHP(false);
@@ -221,7 +236,8 @@ std::vector<Shot> formShots()
         {FormId::PlayerRegister, "player-register", town, clicks({"BTN_PK"})},
         {FormId::PKMain, "pk-main", town, clicks({"BTN_PK", "BTN_RANDOM_NAME", "BTN_CONFIRM"})},
         {FormId::PKBackground, "pk-background", town, clicks({"BTN_PK"})},
-        {FormId::PKFinding, "pk-finding", town, then(clicks({"BTN_PK"}), opens(FormId::PKFinding))},
+        {FormId::PKFinding, "pk-finding", town, then(clicks({"BTN_PK"}), opens(FormId::PKFinding)), false,
+         kSettleTicks},
         {FormId::PKFound, "pk-found", town, clicks({"BTN_PK", "BTN_PK_RANDOM"})},
         {FormId::PKWeekReward, "pk-week-reward", town, then(clicks({"BTN_PK"}), opens(FormId::PKWeekReward))},
         {FormId::PKWin, "pk-win", town, then(clicks({"BTN_PK"}), opens(FormId::PKWin))},
@@ -340,7 +356,7 @@ private:
         if (!m_driver.until(
                 file, [&] { return shown(shot.id); }, kOpenPatienceTicks))
             return miss(file + " (not shown)");
-        if (m_driver.tick(kSettleTicks))
+        if (m_driver.tick(shot.delayTicks))
             write(file);
         else
             miss(file);
