@@ -1,6 +1,7 @@
 #include "desktop/CommandLine.h"
 #include "platform/base/Failure.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Gallery.h"
 #include "tools/drive/Script.h"
 
 #include <fstream>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     std::string scriptPath = "-";
     float shotScale = 1;
     bool verbose = false;
+    std::string galleryFolder;
 
     CLI::App app("Plays Zorad with no display, on a virtual clock.", "zorad-drive");
     app.footer("Commands, one a line:\n" + drive::describeCommands());
@@ -52,6 +54,10 @@ int main(int argc, char** argv)
     app.add_option("--scale", shotScale, "Pixels a point in a shot")
         ->check(CLI::Range(kSmallestScale, kLargestScale).description(""));
     app.add_flag("--verbose", verbose, "Print the whole log");
+    app.add_option("--gallery", galleryFolder,
+                   "Instead of a script, open every form and visit every chapter and boss, and write a picture of "
+                   "each to DIR: form-NN-name.png, chapter-N.png, boss-NAME.png")
+        ->type_name("DIR");
     if (const std::optional<int> exitCode = desktop::parseCommandLine(app, argc, argv))
         return *exitCode;
 
@@ -70,6 +76,14 @@ int main(int argc, char** argv)
     if (platform::failure())
         return refuse(*platform::failure());
 
+    if (!galleryFolder.empty()) {
+        const std::vector<std::string> missing = drive::runGallery(driver, galleryFolder, shotScale);
+        for (const std::string& line : missing)
+            fmt::print(stderr, "zorad-drive: no picture of {}\n", line);
+        if (!verbose && !platform::failure())
+            printLoggedErrors(driver.host().errors());
+        return missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     const auto problem = drive::runScript(driver, file.is_open() ? file : std::cin, std::cout, shotScale);
     if (!verbose && !platform::failure())
         printLoggedErrors(driver.host().errors());

@@ -46,9 +46,13 @@ void frmSeachedFriend::showCard()
 
 void frmSeachedFriend::showEquipment()
 {
-    for (int slot = 0; slot < NetObject::kSlotCount; ++slot)
+    // Without a single piece, the note stands alone rather than over a row of empty cells.
+    const bool none = std::ranges::all_of(m_player->equipped, std::logical_not());
+    for (int slot = 0; slot < NetObject::kSlotCount; ++slot) {
         displayEquipMent(m_player->equipped[slot], *m_cells[slot]);
-    find("IMG_DATA_NONE")->setVisible(std::ranges::all_of(m_player->equipped, std::logical_not()));
+        m_cells[slot]->setVisible(!none);
+    }
+    find("IMG_DATA_NONE")->setVisible(none);
 }
 
 void frmSeachedFriend::BTN_EXIT_Click()
