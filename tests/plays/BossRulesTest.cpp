@@ -5,6 +5,8 @@
 #include "tests/plays/BossFight.h"
 #include "tests/support/Monsters.h"
 
+#include <map>
+
 namespace game {
 namespace {
 
@@ -114,6 +116,44 @@ TEST_F(BossRulesTest, RageStrengthensAndShortensTheWaitsOfSkillsButNotOfSpeeches
     EXPECT_EQ(ticksInState(), 60);
     ASSERT_TRUE(untilState(kStand));
     EXPECT_EQ(ticksInState(), 50 + 120);
+}
+
+TEST_F(BossRulesTest, AThresholdMetAtFullHealthIsTheFirstAction)
+{
+    meet(6, ClassId::Invoker);
+    script({chant(78), chant(81)}, {{{{1}, 100}}, {{0}}});
+    EXPECT_EQ(nextSkill(), 81);
+    EXPECT_EQ(nextSkill(), 78);
+}
+
+TEST_F(BossRulesTest, RageWithoutAnAttributePercentLeavesTheWaitsAsWritten)
+{
+    ZBoss& boss = meet(6, ClassId::Invoker);
+    script({{78, {{16, 60}, {17, 0}}}}, {{}, {{0, 0, 100}}});
+    boss.rageAttrPercent = 0;
+    boss.rageWaitPercent = 50;
+    setHealth(boss.rageHpPercent);
+    tick();
+    ASSERT_TRUE(boss.enraged);
+    EXPECT_EQ(ticksInState(), 60);
+    ASSERT_TRUE(untilState(kStand));
+    EXPECT_EQ(ticksInState(), 100);
+}
+
+TEST_F(BossRulesTest, ADrawFromASetTakesEachOfItsActionsAlike)
+{
+    ZBoss& boss = meet(6, ClassId::Invoker);
+    boss.aiManager.randomSets = {{{0, 1, 2}}};
+    // Each action is over after a tick, so every tick draws again.
+    script({chant(78, 1), chant(81, 1), chant(82, 1)}, {{}, {{AIExcute::kDrawFromSet, 0}}});
+    std::map<int, int> draws;
+    for (int i = 0; i < 600; ++i) {
+        tick();
+        ++draws[skillId()];
+    }
+    EXPECT_EQ(draws.size(), 3u);
+    for (const auto& [skill, count] : draws)
+        EXPECT_NEAR(count, 200, 60) << skill;
 }
 
 TEST_F(BossRulesTest, EntriesThatCannotBePlayedArePassedOver)
