@@ -125,6 +125,15 @@ TEST_F(ItemRules, ElementsAndCarriedBuffsCountInTotalsAndScore)
     EXPECT_EQ(dark.getTotalScore(), 5 * (90 / 5 - 150 / 5 + 2 * 30 + 17));
     stencil.element = 6;
     EXPECT_EQ(stencil.clone()->totals.values[FlatReduction], 50);
+
+    // Fractions of a point add up before the score is cut: 5 x (0.98 + 1.9 + 1.5 + 3 x 1.2) = 39.9.
+    Weapon& plain = *Weapon::create();
+    plain.totals.values[MaxHP] = 49;
+    plain.totals.values[Hit] = 19;
+    plain.totals.values[CritRate] = 75;
+    plain.level = 3;
+    plain.color = 1;
+    EXPECT_EQ(plain.getTotalScore(), 39);
 }
 
 TEST_F(ItemRules, ASkillsFormulasFollowItsRealOrPlannedLevel)
