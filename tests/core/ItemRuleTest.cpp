@@ -169,6 +169,7 @@ TEST_F(ItemRules, EachBuffSlotOfASkillTakesItsOwnDigits)
     Skill& skill = *Skill::create();
     skill.buffLevelCode = 10203;
     skill.buffChanceCode = 7'008'009;
+    skill.buffTimeCode = 5'000'002;
     for (const int slot : {1, 2, 3, 0})
         skill.addBuff(slot, BuffId::PowerIntensify);
     const Skill::Buffs& buffs = skill.clone()->getBuffList();
@@ -176,6 +177,9 @@ TEST_F(ItemRules, EachBuffSlotOfASkillTakesItsOwnDigits)
     // This buff has one percent of its own for each level.
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(std::pair(buffs[slot - 1]->level, buffs[slot - 1]->probability), std::pair(slot, slot + 6 + slot));
+    // Seconds on top of its own 400 ticks.
+    EXPECT_THAT((std::array{buffs[0]->affectTime, buffs[1]->affectTime, buffs[2]->affectTime}),
+                ElementsAre(400 + 5 * 40, 400, 400 + 2 * 40));
     EXPECT_EQ(buffs[3]->level, 0);
     EXPECT_THAT(errors, ElementsAre("addBuff : this skill carries too many buff!"));
 }
