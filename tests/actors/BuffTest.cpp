@@ -166,6 +166,39 @@ TEST_F(Buffs, OneObjectKeepsItsHoldersApart)
     EXPECT_EQ(tough.bonusProperties, Properties{});
 }
 
+TEST_F(Buffs, HealsAndHitsKeepToTheirCapsAndFloors)
+{
+    // A holder of 1100 HP at most. Each case: buff, level, HP before, damage dealt, debuff scale, ticks, HP after.
+    struct Case {
+        BuffId id;
+        int level;
+        int hp;
+        int dealt;
+        int scale;
+        int ticks;
+        int after;
+    };
+    const Case cases[]{
+        {BuffId::Blessed, 3, 100, 0, 0, 0, 166},       // 6 % of 1100.
+        {BuffId::Blessed, 20, 100, 0, 0, 0, 320},      // 40 % capped at a fifth.
+        {BuffId::SuckBlood, 1, 100, 30, 0, 0, 130},    // What was dealt.
+        {BuffId::SuckBlood, 1, 100, 500, 0, 0, 155},   // Capped at a twentieth.
+        {BuffId::Flame, 1, 1000, 0, 0, 80, 961},       // 20, then 19 of what is left.
+        {BuffId::LoseBlood, 3, 1000, 0, 10, 160, 994}, // 24 scaled to 2, raised to the level.
+        {BuffId::Poison, 1, 1000, 0, 50, 80, 968},     // 65 halved.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toInt(c.id));
+        ZObject& holder = addActor();
+        holder.setAllAttribute(Attribute::HP, c.hp);
+        holder.damageDealt = c.dealt;
+        holder.debuffScalePercent = c.scale;
+        sure(c.id, c.level)->affectObject(holder);
+        tick(c.ticks);
+        EXPECT_EQ(holder.getHP(), c.after);
+    }
+}
+
 TEST_F(Buffs, OneMayRemoveOthersInMidWalk)
 {
     ZObject& holder = addActor();

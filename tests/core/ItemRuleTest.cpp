@@ -125,6 +125,15 @@ TEST_F(ItemRules, ElementsAndCarriedBuffsCountInTotalsAndScore)
     EXPECT_EQ(dark.getTotalScore(), 5 * (90 / 5 - 150 / 5 + 2 * 30 + 17));
     stencil.element = 6;
     EXPECT_EQ(stencil.clone()->totals.values[FlatReduction], 50);
+
+    // Fractions of a point add up before the score is cut: 5 x (0.98 + 1.9 + 1.5 + 3 x 1.2) = 39.9.
+    Weapon& plain = *Weapon::create();
+    plain.totals.values[MaxHP] = 49;
+    plain.totals.values[Hit] = 19;
+    plain.totals.values[CritRate] = 75;
+    plain.level = 3;
+    plain.color = 1;
+    EXPECT_EQ(plain.getTotalScore(), 39);
 }
 
 TEST_F(ItemRules, ASkillsFormulasFollowItsRealOrPlannedLevel)
@@ -160,6 +169,7 @@ TEST_F(ItemRules, EachBuffSlotOfASkillTakesItsOwnDigits)
     Skill& skill = *Skill::create();
     skill.buffLevelCode = 10203;
     skill.buffChanceCode = 7'008'009;
+    skill.buffTimeCode = 5'000'002;
     for (const int slot : {1, 2, 3, 0})
         skill.addBuff(slot, BuffId::PowerIntensify);
     const Skill::Buffs& buffs = skill.clone()->getBuffList();
@@ -167,6 +177,9 @@ TEST_F(ItemRules, EachBuffSlotOfASkillTakesItsOwnDigits)
     // This buff has one percent of its own for each level.
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(std::pair(buffs[slot - 1]->level, buffs[slot - 1]->probability), std::pair(slot, slot + 6 + slot));
+    // Seconds on top of its own 400 ticks.
+    EXPECT_THAT((std::array{buffs[0]->affectTime, buffs[1]->affectTime, buffs[2]->affectTime}),
+                ElementsAre(400 + 5 * 40, 400, 400 + 2 * 40));
     EXPECT_EQ(buffs[3]->level, 0);
     EXPECT_THAT(errors, ElementsAre("addBuff : this skill carries too many buff!"));
 }
