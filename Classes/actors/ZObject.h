@@ -219,7 +219,7 @@ public:
     void setStateWithAnimation(ActorState state, int column);
     /// The first state that shows this column, or -1.
     int getStateIndexBystid(int column) const;
-    bool hasAnimationFor(ActorState state) const;
+    bool hasAnimationFor(ActorState wanted) const;
     bool isActionOver() const;
     void initAnimation();
     void loadRowAnimations();

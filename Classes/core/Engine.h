@@ -9,7 +9,7 @@
 namespace platform {
 class Armature;
 class DrawList;
-class Label;
+class Label; // NOLINT(bugprone-forward-declaration-namespace): the scene's label, used below
 class Layer;
 class LayerColor;
 class Node;

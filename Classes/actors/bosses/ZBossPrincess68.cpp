@@ -87,7 +87,7 @@ bool ZBossPrincess68::needFace2Attack() const
 
 bool ZBossPrincess68::checkSummonList(ClassId summoned)
 {
-    const auto cap = std::ranges::find(kSummonCaps, summoned, &std::pair<ClassId, int>::first);
+    const auto* const cap = std::ranges::find(kSummonCaps, summoned, &std::pair<ClassId, int>::first);
     return cap != std::end(kSummonCaps) && std::ranges::count(summons, summoned, &ZObject::classId) >= cap->second;
 }
 

@@ -63,7 +63,8 @@ void ZEnemy51::initState()
 
 void ZEnemy51::checkAppearanceStyle()
 {
-    ZObject::checkAppearanceStyle();
+    // Not ZBoss's: the clone wakes when its script says so, not when it comes on the screen.
+    ZObject::checkAppearanceStyle(); // NOLINT(bugprone-parent-virtual-call)
     joinListsIfActive();
 }
 

@@ -8,6 +8,8 @@
 #include "core/items/Weapon.h"
 #include "core/world/ZGame.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -206,8 +208,9 @@ void ZFighter::changeSuit(int first, int second)
 
 void ZFighter::wearWholeBag()
 {
-    for (const Weapons pieces = bag; Weapon * piece : pieces | std::views::reverse)
-        fixAEquipMent(piece->getWeaponType(), piece);
+    const Weapons pieces = bag;
+    std::for_each(pieces.rbegin(), pieces.rend(),
+                  [this](Weapon* piece) { fixAEquipMent(piece->getWeaponType(), piece); });
     updateAllAttribute();
     addfullHP(false);
 }

@@ -85,9 +85,8 @@ Weapon* ZHero::createAWeapon(int id)
 
 void ZHero::removeWeapon(int id)
 {
-    const auto owned = inventory | std::views::reverse;
-    const auto found = std::ranges::find(owned, id, &Weapon::id);
-    if (found == owned.end())
+    const auto found = std::ranges::find(inventory.rbegin(), inventory.rend(), id, &Weapon::id);
+    if (found == inventory.rend())
         return;
     Weapon* weapon = *found;
     if (const int slot = weapon->getWeaponType(); isSlot(slot) && worn[slot] == weapon)

@@ -11,6 +11,8 @@
 #include "forms/hud/frmShelter.h"
 #include "forms/overlay/frmPromptTips.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -61,7 +61,8 @@ void ZEnemy50::initState()
 
 void ZEnemy50::checkAppearanceStyle()
 {
-    ZObject::checkAppearanceStyle();
+    // Not ZMonster's: a minion is awake from its summoning, and neither waits for the screen nor locks the fight.
+    ZObject::checkAppearanceStyle(); // NOLINT(bugprone-parent-virtual-call)
     joinListsIfActive();
 }
 

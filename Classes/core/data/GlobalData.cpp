@@ -36,7 +36,7 @@ std::string requiredValue(const XMLParser* dictionary, std::string_view file, st
 {
     if (const std::string* value = dictionary ? dictionary->getString(key) : nullptr)
         return *value;
-    logError("\"{}\" has no entry \"{}\"", file, key);
+    logError(R"("{}" has no entry "{}")", file, key);
     return {};
 }
 

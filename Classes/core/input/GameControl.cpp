@@ -85,13 +85,12 @@ bool GameControl::checkSpecialGrid(Point point) const
 
 bool GameControl::checkFullScreenGrid()
 {
-    for (GuideStep step : kTapAnywhereSteps) {
-        if (m_enabledGrids[toInt(step)]) {
-            world().keyCondition->hitKeyConditionsEnd(step);
-            return true;
-        }
-    }
-    return false;
+    const auto* const step =
+        std::ranges::find_if(kTapAnywhereSteps, [&](GuideStep candidate) { return m_enabledGrids[toInt(candidate)]; });
+    if (step == std::end(kTapAnywhereSteps))
+        return false;
+    world().keyCondition->hitKeyConditionsEnd(*step);
+    return true;
 }
 
 Rect GameControl::getSpecialGridArray(GuideStep grid)

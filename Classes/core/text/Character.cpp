@@ -46,7 +46,8 @@ public:
     }
 
 private:
-    bool isOpen() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
+    // iconv_open gives (iconv_t)-1 when it fails.
+    bool isOpen() const { return m_handle != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
 
     iconv_t m_handle;
 };

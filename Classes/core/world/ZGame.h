@@ -28,7 +28,7 @@ class DuplicateInfos;
 class GameControl;
 class GameLayer;
 class GameManager;
-class GameTrailer;
+struct GameTrailer;
 class GoodsBase;
 class HealthBar;
 class KeyCondition;

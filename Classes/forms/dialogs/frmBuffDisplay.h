@@ -9,7 +9,7 @@ class frmBuffDisplay : public frmBase {
 public:
     frmBuffDisplay() : frmBase(FormId::BuffDisplay, LayerClass::Dialog) {}
 
-    void initForm(const FormArgument& buff) override;
+    void initForm(const FormArgument& argument) override;
 
 private:
     bool init() override;

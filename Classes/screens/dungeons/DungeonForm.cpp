@@ -16,7 +16,7 @@ namespace {
 int checkDUPStarColor(int stars)
 {
     constexpr std::array<int, kWeaponColorCount> kMostStars{20, 40, 50, 60, 70, 80, 90, 100};
-    const auto band = std::ranges::lower_bound(kMostStars, stars);
+    const auto* const band = std::ranges::lower_bound(kMostStars, stars);
     return band == kMostStars.end() ? 0 : static_cast<int>(band - kMostStars.begin());
 }
 

@@ -52,11 +52,11 @@ private:
     void BTN_APPLY_REFUSE_Click(NetFriend& entry);
     void BTN_DEL_FRIEND_Click(NetFriend& entry);
     /// The reply of an action after which the entry leaves the list.
-    NetReply removing(RefPtr<NetFriend> entry, std::string_view failure);
+    NetReply removing(const RefPtr<NetFriend>& entry, std::string_view failure);
     void BTN_GIVE_MONEY_Click(NetFriend& entry);
     void BTN_GIVE_ALL_Click();
     /// The reply of a gift to these friends.
-    NetReply giving(Table<NetFriend> receivers);
+    NetReply giving(const Table<NetFriend>& receivers);
 
     // ---- frmFriendMainRanking.cpp: the ranking and its fights
 

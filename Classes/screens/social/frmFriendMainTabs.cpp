@@ -107,7 +107,7 @@ void frmFriendMain::BTN_APPLY_REFUSE_Click(NetFriend& entry)
         net().refuseAFriend(removing(&entry, "拒绝好友失败，请稍后再试"), entry);
 }
 
-NetReply frmFriendMain::removing(RefPtr<NetFriend> entry, std::string_view failure)
+NetReply frmFriendMain::removing(const RefPtr<NetFriend>& entry, std::string_view failure)
 {
     return NetReply([form = RefPtr<frmFriendMain>(this), entry, failure](const Reply& reply) {
         if (!endAction(reply, failure).done)
@@ -130,7 +130,7 @@ void frmFriendMain::BTN_GIVE_ALL_Click()
         net().sendAMail2AllFriend(giving(online().friends));
 }
 
-NetReply frmFriendMain::giving(Table<NetFriend> receivers)
+NetReply frmFriendMain::giving(const Table<NetFriend>& receivers)
 {
     return NetReply([form = RefPtr<frmFriendMain>(this), receivers](const Reply& reply) {
         if (!endAction(reply, "赠送失败，请稍后再试").done)
