@@ -2,6 +2,7 @@
 
 #include "server/Service.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 namespace server {

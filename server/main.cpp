@@ -35,7 +35,8 @@ std::string defaultAssetFolder()
 
 } // namespace
 
-int main(int argc, char** argv)
+// CLI11 throws only for a mistake in the table of options, which the first run shows.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     server::Options options{.clock = [] { return std::time(nullptr); }, .seed = std::random_device()()};
     std::string address = "127.0.0.1:8470";

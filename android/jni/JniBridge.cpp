@@ -94,6 +94,7 @@ std::optional<int> JniBridge::call(const platform::BridgeMethod& method, const s
     }
 
     std::vector<jvalue> values;
+    values.reserve(arguments.size());
     for (const BridgeArgument& argument : arguments)
         values.push_back(toValue(java, argument));
     int result = 0;
@@ -116,7 +117,7 @@ std::string toUtf8(JNIEnv& java, jstring text)
         return {};
     const LocalFrame frame(java);
     const jmethodID getBytes = java.GetMethodID(java.GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes = static_cast<jbyteArray>(java.CallObjectMethod(text, getBytes, java.NewStringUTF("UTF-8")));
+    auto* const bytes = static_cast<jbyteArray>(java.CallObjectMethod(text, getBytes, java.NewStringUTF("UTF-8")));
     if (clearException(java))
         return {};
     std::string result(java.GetArrayLength(bytes), '\0');

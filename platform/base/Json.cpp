@@ -66,6 +66,7 @@ int JsonView::size() const
 std::vector<JsonView> JsonView::elements() const
 {
     std::vector<JsonView> result;
+    result.reserve(size());
     for (int index = 0; index < size(); ++index)
         result.push_back(at(index));
     return result;

@@ -45,7 +45,7 @@ Color toColor(JsonView list)
 template <class Enum>
 Enum toEnum(JsonView value, std::initializer_list<std::string_view> names)
 {
-    const auto found = std::ranges::find(names, value.asText());
+    const auto* const found = std::ranges::find(names, value.asText());
     return static_cast<Enum>(found == names.end() ? 0 : found - names.begin());
 }
 
