@@ -56,6 +56,7 @@ Rect extentOf(const std::vector<Armature*>& poses)
 void showMovement(const ArmatureOptions& options, int movement, const Rect& area, int rows, Node& stage)
 {
     std::vector<Armature*> poses;
+    poses.reserve(kPoses);
     for (int i = 0; i < kPoses; ++i)
         poses.push_back(pose(options, movement, i));
 

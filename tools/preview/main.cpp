@@ -60,7 +60,8 @@ CLI::App* addParticlesCommand(CLI::App& app, preview::ParticleOptions& options)
 
 } // namespace
 
-int main(int argc, char** argv)
+// CLI11 throws only for a mistake in the table of options, which the first run shows.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     CLI::App app("Draws a piece of compiled content into a picture.");
     app.require_subcommand(1)->fallthrough();

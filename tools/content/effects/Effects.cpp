@@ -75,6 +75,7 @@ void addWarning(std::vector<int>& fields, const Yaml& warning)
 void add(DictionaryWriter& dictionary, const std::string& key, const std::vector<int>& numbers)
 {
     std::vector<std::string> fields;
+    fields.reserve(numbers.size());
     for (int number : numbers)
         fields.push_back(std::to_string(number));
     dictionary.addFields(key, fields);

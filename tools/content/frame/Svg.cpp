@@ -120,7 +120,8 @@ Svg::Svg(const std::string& text, std::string name) : m_name(std::move(name))
         fail(m_name, error);
     m_handle = {handle, g_object_unref};
 
-    double width = 0, height = 0;
+    double width = 0;
+    double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width < 1 || height < 1 ||
         std::max(width, height) > kMaxSidePixels)
         throw LocatedError(fmt::format("{}: the root needs a width and a height, in points", m_name));
@@ -136,7 +137,7 @@ Svg::Svg(const std::string& text, std::string name) : m_name(std::move(name))
 
 Svg Svg::load(Job& job, const std::string& path, const Parameters& parameters)
 {
-    return Svg(expand(job, path, parameters), path);
+    return {expand(job, path, parameters), path};
 }
 
 std::string Svg::expand(Job& job, const std::string& path, const Parameters& parameters)
@@ -160,7 +161,8 @@ Cutout Svg::renderElement(const std::string& id, int density) const
         throw LocatedError(fmt::format("{}: there is no element with the id '{}'", m_name, id));
     const std::string reference = "#" + id;
     const RsvgRectangle page{0, 0, double(m_width), double(m_height)};
-    RsvgRectangle ink{}, logical{};
+    RsvgRectangle ink{};
+    RsvgRectangle logical{};
     GError* error = nullptr;
     if (!rsvg_handle_get_geometry_for_layer(rsvg(m_handle), reference.c_str(), &page, &ink, &logical, &error))
         fail(m_name, error);

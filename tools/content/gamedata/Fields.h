@@ -5,6 +5,8 @@
 #include "frame/Plan.h"
 #include "tables/Formula.h"
 
+#include <utility>
+
 // What the sources under content/game have in common.
 
 namespace content::gamedata {
@@ -30,7 +32,7 @@ int elementPosition(const Yaml& name);
 
 /// A row of goods, equipment or skills.
 struct ItemRow {
-    ItemRow(const Yaml& source, int lengthA, int lengthB) : source(source), a(lengthA), b(lengthB) {}
+    ItemRow(Yaml source, int lengthA, int lengthB) : source(std::move(source)), a(lengthA), b(lengthB) {}
     /// Adds a list of flags, of which those at the positions are set.
     void addFlags(const std::vector<int>& positions);
     void write(ByteWriter& out) const;

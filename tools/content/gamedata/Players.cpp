@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace content::gamedata {
 
 namespace {
@@ -126,7 +128,7 @@ private:
 
 std::string nicknameOf(const Yaml& name)
 {
-    const std::string text = name.text();
+    std::string text = name.text();
     const std::size_t characters = std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
     if (characters > kMaxNameCharacters || text.find_first_of("\"\\") != std::string::npos)
         name.fail("a nickname has at most four characters, and no quote or backslash");

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace content::gamedata {
 
@@ -50,8 +51,7 @@ void setBuffs(Job& job, ItemRow& row, const Yaml& source)
     if (byId.size() > kBuffSlots)
         source.fail("a skill carries at most three buffs");
     std::vector<int> positions;
-    for (auto entry = byId.rbegin(); entry != byId.rend(); ++entry) {
-        const auto& [id, buff] = *entry;
+    for (const auto& [id, buff] : byId | std::views::reverse) {
         if (std::ranges::count(kSummonAuras, game::BuffId{id}) > 0 && buff["seconds"].integerOr(0) != 0)
             buff["seconds"].fail("an aura that summons hold has no time of its own");
         const auto append = [](int& code, int digits, int value) { code = code * digits + value; };
@@ -73,7 +73,10 @@ void setAttack(Job& job, ItemRow& row, const Yaml& skill)
     row.b[column::AbsoluteHit] = skill["absoluteHit"].flagOr(false);
     // The source gives the damage of the whole skill; the game wants that of one hit.
     const double hits = skill["hits"].integerOr(1, 1);
-    const auto perHit = [&](int total) { return static_cast<int>(total / hits + 0.5); };
+    // Damage is positive, and the tables were tuned with this rounding.
+    const auto perHit = [&](int total) {
+        return static_cast<int>(total / hits + 0.5);
+    }; // NOLINT(bugprone-incorrect-roundings)
     const auto [percent, percentPerLevel] = growth(skill["percent"], kTwoDigits);
     const auto [flat, flatPerLevel] = growth(skill["flat"], Yaml::kMaxInt);
     row.b[column::DamagePercent] = perHit(percent) * kTwoDigits + perHit(percentPerLevel);

@@ -104,7 +104,7 @@ void Theme::pack(int firstImageId)
         const int height = piece->place.height + 2 * kBorderPoints;
         auto shelf = std::ranges::find_if(shelves, [&](const Shelf& it) { return it.used + width <= kImagePoints; });
         if (shelf == shelves.end()) {
-            const auto image = std::ranges::find_if(filled, [&](int used) { return used + height <= kImagePoints; });
+            auto* const image = std::ranges::find_if(filled, [&](int used) { return used + height <= kImagePoints; });
             if (image == filled.end())
                 piece->source.fail("does not fit: the theme's pieces fill all of its images");
             shelf =

@@ -42,12 +42,11 @@ Svg Art::transformed(const std::string& transform) const
     if (begin == std::string::npos || end == std::string::npos)
         throw LocatedError(m_path + ": is not an SVG drawing");
     const bool coarse = m_text.find("data-density=\"1\"", root) < begin;
-    return Svg(
-        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )svg"
-                    R"svg(width="{0}" height="{0}" data-density="{1}"><g transform="{2}">{3}</g></svg>)svg",
-                    2 * kOriginPoints, coarse ? 1 : kDefaultDensity, transform,
-                    m_text.substr(begin + 1, end - begin - 1)),
-        m_path);
+    return {fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )svg"
+                        R"svg(width="{0}" height="{0}" data-density="{1}"><g transform="{2}">{3}</g></svg>)svg",
+                        2 * kOriginPoints, coarse ? 1 : kDefaultDensity, transform,
+                        m_text.substr(begin + 1, end - begin - 1)),
+            m_path};
 }
 
 Bounds Art::boundsOf(const std::string& drawing)

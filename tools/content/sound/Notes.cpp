@@ -1,6 +1,7 @@
 #include "sound/Notes.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace content::sound {
 

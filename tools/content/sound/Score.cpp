@@ -3,6 +3,7 @@
 #include "sound/Mixing.h"
 #include "sound/Recipes.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace content::sound {

@@ -13,7 +13,8 @@ using Samples = std::vector<float>;
 
 constexpr size_t toSamples(double seconds)
 {
-    return static_cast<size_t>(seconds * kSampleRate + 0.5);
+    // Seconds are never negative, and std::lround is not constexpr.
+    return static_cast<size_t>(seconds * kSampleRate + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// Positive values at even steps over a voice's length, joined by geometric glides.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace content::ui {
 namespace {
@@ -107,9 +108,9 @@ Yaml Description::operator[](std::string_view key) const
 std::vector<Yaml> Description::all(std::string_view key) const
 {
     std::vector<Yaml> values;
-    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
-        if (layer->has(key))
-            values.push_back((*layer)[key]);
+    for (const auto& layer : m_layers | std::views::reverse) {
+        if (layer.has(key))
+            values.push_back(layer[key]);
     }
     return values;
 }
