@@ -5,6 +5,8 @@
 #include "platform/base/Plist.h"
 #include "platform/scene/TextureCache.h"
 
+#include <fmt/format.h>
+
 namespace content {
 namespace {
 

@@ -104,7 +104,10 @@ TEST_F(ItemUse, GoodsActOnTheHero)
 
 TEST_F(ItemUse, AMissionCountsItsKillsAndPaysWhatTheHeroCanUse)
 {
-    constexpr int kId = 900, kMonster = 2, kSword = 334, kBlades = 335;
+    constexpr int kId = 900;
+    constexpr int kMonster = 2;
+    constexpr int kSword = 334;
+    constexpr int kBlades = 335;
     Mission& mission = *hero().missionTable.emplace_back(Mission::create());
     mission.id = kId;
     mission.setMonsterType({kMonster, 0, 0});

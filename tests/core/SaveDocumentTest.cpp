@@ -254,7 +254,7 @@ TEST_F(SaveDocumentTest, EachSaveTakesOverItsShareOfTheJournal)
                                journal.equipment.size(), journal.blessings[0].SHCount, journal.blessings[1].SHCount);
         };
         EXPECT_TRUE(store().saveRMS(name));
-        const std::string inMemory = summary();
+        std::string inMemory = summary();
         store().readRMS(record::kJournal);
         EXPECT_EQ(summary(), inMemory);
         return inMemory;

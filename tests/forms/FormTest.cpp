@@ -154,7 +154,7 @@ TEST_F(FormTest, ACellShowsOnlyWhatItWasLastFilledWith)
     EXPECT_EQ(cell->children().size(), widgetCount + 1);
     EXPECT_FALSE(icon->isVisible());
     EXPECT_TRUE(cell->find("IMG_SWORD")->isVisible());
-    EXPECT_EQ(name->color(), Color(255, 0, 0));
+    EXPECT_EQ(name->color(), (Color{255, 0, 0}));
     EXPECT_EQ(cell->picture(), "icon/rank/4.png");
 
     GoodsBase* potion = GoodsBase::create();
@@ -166,7 +166,7 @@ TEST_F(FormTest, ACellShowsOnlyWhatItWasLastFilledWith)
     EXPECT_TRUE(icon->isVisible() && count->isVisible() && !cell->find("IMG_SWORD")->isVisible());
     EXPECT_EQ(icon->picture(), "icon/goods/2.png");
     EXPECT_EQ(count->text(), "7");
-    EXPECT_EQ(name->color(), Color(255, 255, 255));
+    EXPECT_EQ(name->color(), (Color{255, 255, 255}));
 
     frmBase::displayEquipMent(nullptr, *cell);
     EXPECT_FALSE(icon->isVisible() || count->isVisible());

@@ -55,7 +55,7 @@ Outcome runShell(const std::string& commands, const std::string& libraryFolder =
             PRELOAD, JAVA, libraryFolder, classPath, ZORAD_ASSET_DIR, saves.path()),
         commands);
     EXPECT_EQ(java.wait(), 0) << java.output() << java.errors();
-    const Outcome outcome{withoutFontWarnings(java.output()), java.errors()};
+    Outcome outcome{withoutFontWarnings(java.output()), java.errors()};
     EXPECT_THAT(outcome.printed + outcome.logged, Not(HasSubstr("WARNING")));
     return outcome;
 }

@@ -17,7 +17,8 @@ class ClientTest : public OnlineTest {
 protected:
     ClientTest()
     {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response, std::string body) {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response,
+                                   const std::string& body) {
             const std::lock_guard lock(m_mutex);
             m_seen = request.method + " " + request.target + (body.empty() ? "" : " " + body);
             response.status = request.path == "/z/" + m_failing ? 500 : 200;
@@ -70,7 +71,8 @@ TEST_F(ClientTest, EveryOperationSendsItsBytes)
     const auto other = makeRef<NetFriend>();
     other->uid = 8;
     other->UserID = "43";
-    const std::string me = "uid=7&UserID=42", both = "uid=7&fid=8&UserID=42&FriendID=43";
+    const std::string me = "uid=7&UserID=42";
+    const std::string both = "uid=7&fid=8&UserID=42&FriendID=43";
     const std::string versions = fmt::format("version={}&gv=278854", GameRecord::sharedGameRecord().ZoradVersion);
     NetManager& n = net();
     ScriptedServer recorder;

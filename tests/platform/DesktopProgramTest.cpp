@@ -60,7 +60,8 @@ protected:
     {
         const std::string dump = support::readText(m_server.folder() + "/Xvfb_screen0");
         const std::string_view pixel = std::string_view(dump).substr(dump.size() - ((720 - yFromTop) * 1200 - x) * 4);
-        return platform::Color(pixel[2], pixel[1], pixel[0]) == color;
+        const auto byte = [&](int index) { return static_cast<std::uint8_t>(pixel[index]); };
+        return platform::Color{byte(2), byte(1), byte(0)} == color;
     }
 
     std::string display;

@@ -46,7 +46,7 @@ TEST_F(LabelTest, BreaksLinesWhereAReaderExpects)
 
 TEST_F(LabelTest, AlignsItsTextInItsBoxWithAllEdgesBelowAllFaces)
 {
-    Label* label = attach<Label>();
+    auto* label = attach<Label>();
     label->setText("一a");
     EXPECT_EQ(label->contentSize(), Size(30, 20));
     label->setAnchor({});
@@ -71,7 +71,7 @@ TEST_F(LabelTest, AlignsItsTextInItsBoxWithAllEdgesBelowAllFaces)
 
 TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
 {
-    Label* label = attach<Label>();
+    auto* label = attach<Label>();
     std::vector<Texture*> pages;
     for (const char* number : {"12", "21", "123"}) {
         label->setText(number);
@@ -95,7 +95,7 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
 
 TEST_F(LabelTest, NotesWhatItShowsEvenWhenThatIsAPicture)
 {
-    Label* label = attach<Label>();
+    auto* label = attach<Label>();
     label->showTexture(textureFromImage({120, 40}, 2), "你好");
     director.render(list);
     EXPECT_EQ(label->contentSize(), Size(60, 20));

@@ -68,7 +68,7 @@ TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorAndLayersOnlyScaleAboutIt)
     node->setScale(0);
     EXPECT_FALSE(node->localBounds().contains(node->toLocal({100, 100})));
 
-    Layer* layer = attach<Layer>();
+    auto* layer = attach<Layer>();
     layer->setPosition(10, 0);
     EXPECT_EQ(layer->toWorld({}), Point(10, 0));
     layer->setScale(0.5f);
@@ -94,8 +94,8 @@ TEST_F(NodeTest, LookCascadesOnlyThroughNodesThatAskForIt)
 TEST_F(NodeTest, HooksMayRemoveNodesAndTheRemovedLiveUntilTheFrameEnds)
 {
     std::string trace;
-    Tracer* parent = makeParked<Tracer>(trace, 'P');
-    Tracer* first = makeParked<Tracer>(trace, 'a');
+    auto* parent = makeParked<Tracer>(trace, 'P');
+    auto* first = makeParked<Tracer>(trace, 'a');
     parent->addChild(first);
     parent->addChild(makeRef<Tracer>(trace, 'b'), 0, 2);
     first->hook = [=] { parent->removeChildByTag(2); };

@@ -272,8 +272,8 @@ TEST_F(BossRulesTest, ThePrincessRunsAwayFromTheNearEdgeOfTheScreenAtAboutTenPoi
         SCOPED_TRACE(screenX);
         nina.escaping = false;
         script({{122, {{16, 20}}}}, {{}, {{0, 0, kLongWait}}});
-        ASSERT_TRUE(tickUntil([&] {
-            nina.setWorldX(world().cameraX + screenX);
+        ASSERT_TRUE(tickUntil([&, x = screenX] {
+            nina.setWorldX(world().cameraX + x);
             return nina.escaping;
         }));
         EXPECT_TRUE(isWithin(nina.escapeVx, least, most)) << nina.escapeVx;

@@ -152,7 +152,8 @@ TEST_F(FriendsPlay, TheSearchChecksWhatWasTyped)
 TEST_F(FriendsPlay, ApplicationsAreWithdrawnRefusedAndAccepted)
 {
     reachTown();
-    const std::string asked = join("甲"), me = join("我");
+    const std::string asked = join("甲");
+    const std::string me = join("我");
     applyTo(asked);
     for (const char* name : {"乙", "丙"}) {
         join(name);
@@ -199,7 +200,8 @@ TEST_F(FriendsPlay, GiftsComeBackAndArePaidOnce)
     expectMessage("所有好友");
     EXPECT_FALSE(drawn("BTN_GIVE_ALL") || drawn("BTN_GIVE_MONEY"));
 
-    const int gold = hero().getMoney(), diamonds = hero().getDiamond();
+    const int gold = hero().getMoney();
+    const int diamonds = hero().getDiamond();
     ScriptedServer server;
     server.answer("receiveAllMail", 500);
     press("BTN_GIVE_SYSTEM");
@@ -309,7 +311,9 @@ TEST_F(FriendsPlay, AFightIsBoughtAndCalledOff)
 
 TEST_F(FriendsPlay, TwoSavesOnOneServerBefriendGiveAndFight)
 {
-    const platform::TemporaryFolder shared, first, second;
+    const platform::TemporaryFolder shared;
+    const platform::TemporaryFolder first;
+    const platform::TemporaryFolder second;
     std::string error;
     const auto server = server::Server::start({.databaseFile = shared.path() + "/server.db",
                                                .playersFile = m_options.assetFolder + server::kPlayersAsset,

@@ -122,7 +122,7 @@ TEST_F(ShopTest, EachCurrencyBuysAtItsPriceAndNotForOneLess)
         (hero().*c.set)(price - 1);
         press("BTN_SHOP_CONFIRM");
         acknowledge(c.refusal);
-        EXPECT_EQ(drawn("ATL_SHOP_TOTALPRICE")->color(), Color(255, 0, 0));
+        EXPECT_EQ(drawn("ATL_SHOP_TOTALPRICE")->color(), (Color{255, 0, 0}));
         EXPECT_EQ((hero().*c.get)(), price - 1);
         EXPECT_EQ(count(), before);
 

@@ -133,7 +133,7 @@ TEST_F(SystemScreensTest, OnlyTheFirstFallIsRevived)
     EXPECT_EQ(textOf("ATL_TIME_COUNT"), "9");
     press("IMG_BACKGROUND");
     tick(200);
-    EXPECT_EQ(drawn("ATL_TIME_COUNT")->color(), Color(255, 0, 0));
+    EXPECT_EQ(drawn("ATL_TIME_COUNT")->color(), (Color{255, 0, 0}));
     arriveIn(kTownLevel);
 
     leaveTown();

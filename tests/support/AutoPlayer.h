@@ -111,7 +111,8 @@ private:
         letGo();
         if (!mayTap())
             return true;
-        if (guided && guide->currentStep == GuideStep::SacrificeResult) {
+        // The order of the chain is the order of priority, so some buttons come twice.
+        if (guided && guide->currentStep == GuideStep::SacrificeResult) { // NOLINT(bugprone-branch-clone)
             press("BTN_BACK");
         } else if (guided) {
             const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);
@@ -124,7 +125,7 @@ private:
             press("BTN_BG");
         } else if (shownForm(FormId::ChapterReward)) {
             press("BTN_GET");
-        } else if (shownForm(FormId::DailyReward) || shownForm(FormId::ChapterAward)) {
+        } else if (shownForm(FormId::DailyReward) || shownForm(FormId::ChapterAward)) { // NOLINT(bugprone-branch-clone)
             press("BTN_EXIT");
         } else if (shownForm(FormId::HeroMenu)) {
             press("BTN_BACK");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace game {
 
 /// An open field with no monsters and no scripts.
