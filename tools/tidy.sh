@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with .clang-tidy over the project's own sources, as the given preset (sanitize by default) compiles
+# Runs clang-tidy 16 with .clang-tidy over the project's own sources, as the given preset (sanitize by default) compiles
 # them, and fails on any finding. Build that preset first. TIDY_JOBS sets the parallel runs; a regex narrows the files:
 #   tools/tidy.sh sanitize 'Classes/core/save/'
 set -euo pipefail
@@ -9,7 +9,8 @@ files=${2:-}
 database=build/$preset/compile_commands.json
 [[ -f $database ]] || { printf 'There is no %s: build the %s preset first.\n' "$database" "$preset" >&2; exit 1; }
 
-# clang cannot read g++'s precompiled headers, so the database for tidy leaves them out.
+# Version 14 cannot compile libstdc++ 12's range adaptors, hence 16. clang cannot read g++'s precompiled headers, so
+# the database for tidy leaves them out.
 mkdir -p "build/$preset/tidy"
 python3 - "$database" "build/$preset/tidy/compile_commands.json" <<'PY'
 import json, re, sys
@@ -20,7 +21,7 @@ json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
 
 ours="^$(pwd)/(Classes|platform|desktop|android|server|tools|tests)/"
-findings=$(run-clang-tidy -quiet -j "${TIDY_JOBS:-$(nproc)}" -p "build/$preset/tidy" -header-filter="$ours" \
+findings=$(run-clang-tidy-16 -quiet -j "${TIDY_JOBS:-$(nproc)}" -p "build/$preset/tidy" -header-filter="$ours" \
     "$ours.*$files" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^/.*: (warning|error): ' | sort -u || true)
 if [[ -n $findings ]]; then
     printf '%s\n' "$findings" >&2
