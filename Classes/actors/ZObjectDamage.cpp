@@ -325,7 +325,7 @@ int ZObject::checkProfession(const ZObject& defender, int damage)
 
 int ZObject::getATK2DEFID(int element)
 {
-    const auto found = std::ranges::find(kElementCycle, element);
+    const auto* const found = std::ranges::find(kElementCycle, element);
     return found != kElementCycle.end() ? static_cast<int>(found - kElementCycle.begin()) : 0;
 }
 

@@ -5,6 +5,8 @@
 #include "actors/hero/ZHero.h"
 #include "core/world/ZGame.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

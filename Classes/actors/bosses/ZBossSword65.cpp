@@ -66,7 +66,8 @@ void ZBossSword65::updateAllAttribute()
     // It gives no experience.
     resetBaseProperties();
     baseProperties[Attribute::ExperienceNeeded] = 0;
-    ZObject::updateAllAttribute();
+    // Not ZBoss's, which would reset the base properties again.
+    ZObject::updateAllAttribute(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 ActorState ZBossSword65::standState() const

@@ -2,6 +2,8 @@
 
 #include "core/world/ZGame.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

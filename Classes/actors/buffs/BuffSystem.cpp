@@ -41,13 +41,13 @@ void BuffSystem::unload()
 
 BuffInfo* BuffSystem::createBuffInfo() const
 {
-    const auto slot = std::ranges::find(m_slots, false, &BuffInfo::active);
+    const auto* const slot = std::ranges::find(m_slots, false, &BuffInfo::active);
     return slot == m_slots.end() ? nullptr : slot->get();
 }
 
 BuffName* BuffSystem::createBuffName() const
 {
-    const auto name = std::ranges::find(m_names, false, &BuffName::available);
+    const auto* const name = std::ranges::find(m_names, false, &BuffName::available);
     return name == m_names.end() ? nullptr : name->get();
 }
 

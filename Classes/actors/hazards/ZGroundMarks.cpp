@@ -9,6 +9,8 @@
 #include "core/world/ZGame.h"
 #include "platform/scene/Actions.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -6,7 +6,8 @@ namespace game {
 
 void ZScript::checkAppearanceStyle()
 {
-    ZObject::checkAppearanceStyle();
+    // Not LogicObject's, which would join the lists before the script wakes.
+    ZObject::checkAppearanceStyle(); // NOLINT(bugprone-parent-virtual-call)
     if (!hasFlag(ActorFlag::Active) && isNearScreen(*this)) {
         setActived();
         initDefaultState();

@@ -34,7 +34,7 @@ MZSummon::MZSummon()
 
 ZSummon* MZSummon::get()
 {
-    const auto summon = std::ranges::find(m_pool, false, &ZSummon::inUse);
+    auto* const summon = std::ranges::find(m_pool, false, &ZSummon::inUse);
     if (summon == m_pool.end())
         return nullptr;
     (*summon)->inUse = true;

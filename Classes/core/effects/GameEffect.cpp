@@ -7,6 +7,7 @@
 #include "platform/scene/Layer.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ std::unique_ptr<GameEffect> instance;
 
 RefPtr<BaseEffect> makeRequest(const Recipe& recipe, int ticks)
 {
-    const RefPtr<BaseEffect> request = makeRef<BaseEffect>();
+    RefPtr<BaseEffect> request = makeRef<BaseEffect>();
     request->category = recipe.category;
     request->kind = recipe.category == EffectCategory::Flash ? Flash : recipe.preset;
     request->remainingTicks = recipe.isTimed() ? ticks : BaseEffect::kUntimed;
@@ -211,8 +212,8 @@ void GameEffect::logicGEffect(EffectRequests& owner)
 {
     // Over a copy, because one expiry takes every request of its kind out of the list.
     const EffectRequests requests = owner;
-    for (auto next = requests.rbegin(); next != requests.rend(); ++next) {
-        BaseEffect& request = **next;
+    for (BaseEffect* next : requests | std::views::reverse) {
+        BaseEffect& request = *next;
         if (request.remainingTicks > 0)
             --request.remainingTicks;
         else if (request.remainingTicks == 0)

@@ -51,7 +51,7 @@ std::vector<Node*> ScreenAction::nodes() const
 
 ShakeAction* ShakeAction::createWithStrength(float seconds, float strengthX, float strengthY)
 {
-    ShakeAction* shake = makeParked<ShakeAction>(seconds);
+    auto* shake = makeParked<ShakeAction>(seconds);
     shake->strength = {strengthX, strengthY};
     return shake;
 }

@@ -50,7 +50,7 @@ bool playerSteers()
 
 HRocker* HRocker::createHRocker(std::string_view knobPicture, std::string_view basePicture, Point point)
 {
-    HRocker* rocker = makeParked<HRocker>();
+    auto* rocker = makeParked<HRocker>();
     rocker->rockerInit(knobPicture, basePicture, point);
     return rocker;
 }

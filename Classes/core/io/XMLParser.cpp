@@ -4,13 +4,13 @@ namespace game {
 
 XMLParser* XMLParser::parseWithFile(std::string_view name)
 {
-    XMLParser* parser = makeParked<XMLParser>();
+    auto* parser = makeParked<XMLParser>();
     return parser->initWithFile(name) ? parser : nullptr;
 }
 
 XMLParser* XMLParser::parseWithString(std::string_view document)
 {
-    XMLParser* parser = makeParked<XMLParser>();
+    auto* parser = makeParked<XMLParser>();
     return parser->initWithString(document) ? parser : nullptr;
 }
 

@@ -18,7 +18,7 @@ std::optional<int> colorOfQuality(int quality, int highestGraded)
 {
     constexpr std::array kFirstQualityOfNextColor{4, 7, 9, 12};
 
-    const auto next = std::ranges::upper_bound(kFirstQualityOfNextColor, quality);
+    const auto* const next = std::ranges::upper_bound(kFirstQualityOfNextColor, quality);
     if (next != kFirstQualityOfNextColor.end())
         return static_cast<int>(next - kFirstQualityOfNextColor.begin());
     return quality > highestGraded ? std::optional(0) : std::nullopt;

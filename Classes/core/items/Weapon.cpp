@@ -56,7 +56,7 @@ int smeltPercent(int smeltLevel)
 
 void AllAttrib::addBuff(BuffBase* buff)
 {
-    const auto empty = std::ranges::find_if(buffs, [](const BuffBase* held) { return !held; });
+    auto* const empty = std::ranges::find_if(buffs, [](const BuffBase* held) { return !held; });
     if (empty != buffs.end())
         *empty = buff;
 }

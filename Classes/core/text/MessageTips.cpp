@@ -10,6 +10,8 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 
+#include <ranges>
+
 namespace game {
 namespace {
 
@@ -111,8 +113,8 @@ void MessageTipsManager::addAMessageTips(MessageTips* caption)
 
 void MessageTipsManager::update(float seconds)
 {
-    for (auto caption = m_captions.rbegin(); caption != m_captions.rend(); ++caption)
-        (*caption)->update(seconds);
+    for (MessageTips* caption : m_captions | std::views::reverse)
+        caption->update(seconds);
     std::erase_if(m_captions, [](const MessageTips* caption) { return caption->isDone(); });
 }
 

@@ -4,6 +4,8 @@
 #include "actors/buffs/BuffInfo.h"
 #include "actors/hero/ZHero.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

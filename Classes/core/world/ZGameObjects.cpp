@@ -4,6 +4,8 @@
 #include "actors/particles/ParticleGroup.h"
 #include "actors/summons/MZSummon.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -67,7 +69,7 @@ void ZGame::removeZObject(ZObject* object)
     // Actors remove themselves and go on running.
     platform::parkUntilFrameEnd(object);
     remove2DrawList(object);
-    const auto slot = std::ranges::find(objectTable, object, &RefPtr<ZObject>::get);
+    auto* const slot = std::ranges::find(objectTable, object, &RefPtr<ZObject>::get);
     if (!object || slot == objectTable.end())
         return;
     slot->reset();
@@ -145,7 +147,7 @@ void ZGame::logicObjWithState(GameState state)
     if (isNeedStaticZObject())
         return;
     // By index, because a turn can change the list.
-    for (std::size_t i = 0; i < actorList.size(); ++i) {
+    for (std::size_t i = 0; i < actorList.size(); ++i) { // NOLINT(modernize-loop-convert)
         const RefPtr<ZObject> object = actorList[i];
         if (object->gameState != state || checkKillAllZObject(*object) || object->hasFlag(ActorFlag::Removed))
             continue;

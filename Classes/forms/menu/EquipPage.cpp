@@ -10,6 +10,8 @@
 #include "forms/overlay/frmPromptTips.h"
 #include "platform/armature/Armature.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -157,7 +157,7 @@ void frmSelectLevel::updateSelectedMode()
 
 void frmSelectLevel::paintLevelFrame(const DuplicateInfos& dungeon)
 {
-    ui::Label* description = find<ui::Label>("LBL_LEVEL_DESCRIBE");
+    auto* description = find<ui::Label>("LBL_LEVEL_DESCRIBE");
     description->setVisible(true);
     FontManager::sharedFontManager().drawTextWithFontlibUTF8(*description, kGameFont, dungeon.description);
 

@@ -37,7 +37,7 @@ private:
     void initShopForm(bool rewind);
     void initShoppingTables();
     void updateShoppingTables();
-    void handleShopTables() { m_grid->cull(); }
+    void handleShopTables() { m_grid->cull(); } // NOLINT(bugprone-unchecked-optional-access): made in init
     void showGoodsCell(ui::Widget& cell, const GoodsBase* goods) const;
     bool isSelling() const { return m_tab == Tab::Sell; }
 

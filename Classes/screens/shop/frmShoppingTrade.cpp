@@ -144,7 +144,7 @@ bool frmShopping::canAfford() const
 void frmShopping::BTN_SHOP_CONFIRM_Click()
 {
     world().addATalkingData("商店卖入卖出确定");
-    if (!m_grid->selectedCell() || m_quantity <= 0)
+    if (!m_grid->selectedCell() || m_quantity <= 0) // NOLINT(bugprone-unchecked-optional-access): made in init
         return;
     if (isSelling())
         sell(selected());

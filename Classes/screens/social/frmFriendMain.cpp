@@ -97,7 +97,7 @@ void frmFriendMain::updateAllNewTips()
     mark("BTN_GIVE_SYSTEM", own().hasNewMail);
 }
 
-void frmFriendMain::bindRow(ui::Widget& row, std::string_view button, RefPtr<NetFriend> entry, RowAction action)
+void frmFriendMain::bindRow(ui::Widget& row, std::string_view button, const RefPtr<NetFriend>& entry, RowAction action)
 {
     onClick(row.find(button), [this, entry, action] { (this->*action)(*entry); });
 }

@@ -36,7 +36,7 @@ private:
     void BTN_GIVE_Mail_CallBack(const Reply& reply);
     void BTN_SEARCH_FRIEND_Click();
     void searchNetObjectCallBack(const Reply& reply);
-    void bindRow(ui::Widget& row, std::string_view button, RefPtr<NetFriend> entry, RowAction action);
+    void bindRow(ui::Widget& row, std::string_view button, const RefPtr<NetFriend>& entry, RowAction action);
     void stencilBTN_BACKGROUND_Click(NetFriend& entry) { viewPlayer(entry); }
 
     // ---- frmFriendMainTabs.cpp: applications, friends and gifts

@@ -29,7 +29,8 @@ OnlineState& online()
 /// The bytes that a name takes in GB2312: one for ASCII and two for any other character, even one that it lacks.
 int nameLength(std::string_view utf8)
 {
-    constexpr unsigned char kFirstTrailByte = 0x80, kFirstLeadByte = 0xc0;
+    constexpr unsigned char kFirstTrailByte = 0x80;
+    constexpr unsigned char kFirstLeadByte = 0xc0;
     int length = 0;
     for (const unsigned char byte : utf8) {
         if (byte < kFirstTrailByte)

@@ -25,7 +25,7 @@ bool frmSeachedFriend::init()
 
 void frmSeachedFriend::initForm(const FormArgument& argument)
 {
-    if (NetObject* player = argument.object<NetObject>())
+    if (auto* player = argument.object<NetObject>())
         m_player = player;
     find("BTN_ADD_FRIEND")->setEnabled(m_player->fromSearch);
     showCard();
