@@ -21,8 +21,10 @@ json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
 
 ours="^$(pwd)/(Classes|platform|desktop|android|server|tools|tests)/"
+pattern=$ours
+[[ -z $files ]] || pattern="^$(pwd)/$files"
 findings=$(run-clang-tidy-16 -quiet -j "${TIDY_JOBS:-$(nproc)}" -p "build/$preset/tidy" -header-filter="$ours" \
-    "$ours.*$files" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^/.*: (warning|error): ' | sort -u || true)
+    "$pattern" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -E '^/.*: (warning|error): ' | sort -u || true)
 if [[ -n $findings ]]; then
     printf '%s\n' "$findings" >&2
     printf 'clang-tidy: %s findings\n' "$(wc -l <<<"$findings")" >&2

@@ -2,6 +2,8 @@
 #include "particles/Particles.h"
 #include "platform/base/Plist.h"
 
+#include <fmt/format.h>
+
 namespace content {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Monsters.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace game {

@@ -2,7 +2,10 @@
 #include "platform/base/Sax.h"
 #include "platform/base/Utf8.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
