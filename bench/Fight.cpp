@@ -35,7 +35,36 @@ platform::HeadlessOptions quietHost()
     return options;
 }
 
+/// From the main menu, with the prologue recorded as done.
+bool startIn(drive::Driver& driver, int level)
+{
+    if (!driver.untilForm(toInt(FormId::MainMenu)))
+        return false;
+    GameRecord::sharedGameRecord().saveRMS(record::kTeaching);
+    GameRecord::sharedGameRecord().checkTeaching();
+    closeForm(FormId::MainMenu);
+    world().heroID = 0;
+    world().intoGameLoad(level, LoadMode::NewGame);
+    return driver.untilLevel(level);
+}
+
 } // namespace
+
+bool saveInTown(const std::string& saveFolder, std::string& problem)
+{
+    platform::HeadlessOptions options = quietHost();
+    options.saveFolder = saveFolder;
+    drive::Driver driver(options);
+    if (!startIn(driver, kTownLevel) || !driver.tick(kWarmUpTicks)) {
+        problem = driver.problem();
+        return false;
+    }
+    if (!GameRecord::sharedGameRecord().saveRMS(record::kGameData)) {
+        problem = "the game could not be saved";
+        return false;
+    }
+    return true;
+}
 
 Fight::Fight(int monsters) : m_driver(quietHost())
 {
@@ -45,14 +74,7 @@ Fight::Fight(int monsters) : m_driver(quietHost())
 
 bool Fight::setUp(int monsters)
 {
-    if (!m_driver.untilForm(toInt(FormId::MainMenu)))
-        return false;
-    GameRecord::sharedGameRecord().saveRMS(record::kTeaching);
-    GameRecord::sharedGameRecord().checkTeaching();
-    closeForm(FormId::MainMenu);
-    world().heroID = 0;
-    world().intoGameLoad(kTestFieldLevel, LoadMode::NewGame);
-    if (!m_driver.untilLevel(kTestFieldLevel))
+    if (!startIn(m_driver, kTestFieldLevel))
         return false;
 
     ZHero& hero = *world().hero;

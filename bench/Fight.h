@@ -32,4 +32,8 @@ private:
     std::string m_problem;
 };
 
+/// Leaves in `saveFolder` a new hero, past the prologue, saved in town: a start for measures in a window. False with
+/// the reason in `problem` when that fails.
+bool saveInTown(const std::string& saveFolder, std::string& problem);
+
 } // namespace bench

@@ -31,12 +31,24 @@ int profile(const char* monsters, const char* ticks)
     return EXIT_SUCCESS;
 }
 
+int saveInTown(const char* folder)
+{
+    std::string problem;
+    if (bench::saveInTown(folder, problem))
+        return EXIT_SUCCESS;
+    fmt::print(stderr, "zorad-bench: {}\n", problem);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--profile") == 0)
         return profile(argv[2], argv[3]);
+    // `--save-in-town DIR`: see bench/window.py.
+    if (argc == 3 && std::strcmp(argv[1], "--save-in-town") == 0)
+        return saveInTown(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -4,7 +4,8 @@
     bench/window.py [build/release/bin/zorad]
 
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
-peak resident memory and the processor time of the game from /proc. The game's debug log marks the moments."""
+peak resident memory and the processor time of the game from /proc. The game's log marks the moments: the main menu, the start and the end of each level load, and every minute of
+ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from."""
 
 import os
 import re
@@ -17,12 +18,18 @@ import threading
 import time
 
 WINDOW = (1200, 720)
-SCREEN = (800, 480)
-START_BUTTON = (610, 160)  # The main menu's start button, in screen points with y up.
+# Places in the window, in its pixels.
+CLOSE_WELCOME = (1150, 107)  # The welfare centre that greets each day's first launch.
+START = (915, 480)  # The main menu's start button.
+FIRST_HERO = (240, 640)
+ENTER = (1017, 637)
+SAVE_AND_LEAVE = (600, 415)  # In the pause menu.
+CONFIRM = (742, 477)
 LAUNCHES = 3
+LEVEL_LOADS = 50
 PLAY_SECONDS = 60
 STANDING_SECONDS = 20
-TICKS_PER_SECOND = 40
+SETTLING_SECONDS = 1.5
 
 
 class Display:
@@ -45,18 +52,30 @@ class Game:
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("SDL_VIDEODRIVER", None)
         self.started = time.monotonic()
-        self.process = subprocess.Popen([program, "--verbose", "--save-dir", save_folder], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
+        self.log = os.path.join(save_folder, "zorad.log")
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        self.process = subprocess.Popen([program, "--save-dir", save_folder], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         self.display = display
         self.lines = []
         self.condition = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        for line in self.process.stderr:
-            with self.condition:
-                self.lines.append((time.monotonic(), line.rstrip("\n")))
-                self.condition.notify_all()
+        """Follows the log file, which the game flushes line by line. The debug log would slow the game down."""
+        while not os.path.exists(self.log):
+            time.sleep(0.005)
+        with open(self.log, errors="replace") as log:
+            while self.process.poll() is None:
+                line = log.readline()
+                if not line.endswith("\n"):
+                    log.seek(log.tell() - len(line.encode()))
+                    time.sleep(0.005)
+                    continue
+                with self.condition:
+                    self.lines.append((time.monotonic(), line.rstrip("\n")))
+                    self.condition.notify_all()
 
     def wait_for(self, pattern, after=0.0, timeout=120):
         """The moment and the match of the first line after `after` that matches."""
@@ -77,10 +96,9 @@ class Game:
         subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.display), check=True,
                        stdout=subprocess.DEVNULL)
 
-    def click(self, point):
-        scale = WINDOW[0] / SCREEN[0]
-        x, y = round(point[0] * scale), round(WINDOW[1] - point[1] * scale)
-        self.xdotool("mousemove", str(x), str(y), "click", "1")
+    def click(self, point, settle=SETTLING_SECONDS):
+        self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+        time.sleep(settle)
 
     def window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--name", "Zorad"], capture_output=True, text=True,
@@ -115,13 +133,38 @@ class Game:
 
 def tick_rate(game, seconds):
     """Ticks a second between two of the game's count lines about `seconds` apart."""
-    first_moment, first = game.wait_for(r": (\d+) ticks$", after=time.monotonic())
-    last_moment, last = game.wait_for(r": (\d+) ticks$", after=first_moment + seconds - 5, timeout=seconds + 60)
+    first_moment, first = game.wait_for(r": (\d+) ticks since the boot$", after=time.monotonic(), timeout=seconds + 30)
+    last_moment, last = game.wait_for(r": (\d+) ticks since the boot$", after=first_moment + seconds - 5,
+                                      timeout=seconds + 30)
     return (int(last[1]) - int(first[1])) / (last_moment - first_moment)
+
+
+def enter_town(game, after):
+    """From the main menu or the hero list to town: the seconds from the start of the load to its end."""
+    game.click(FIRST_HERO)
+    game.click(ENTER, settle=0)
+    begun, _ = game.wait_for(r"loading level 0$", after=after)
+    loaded, _ = game.wait_for(r"level 0 is loaded$", after=begun)
+    time.sleep(SETTLING_SECONDS)
+    return loaded - begun, loaded
+
+
+def play(game, seconds):
+    """Walks to and fro and strikes, as a player in town would."""
+    end = time.monotonic() + seconds
+    keys = ["d", "a"]
+    while time.monotonic() < end:
+        game.xdotool("keydown", keys[0])
+        for _ in range(10):
+            game.xdotool("key", "j")
+            time.sleep(0.4)
+        game.xdotool("keyup", keys[0])
+        keys.reverse()
 
 
 def main():
     program = sys.argv[1] if len(sys.argv) > 1 else "build/release/bin/zorad"
+    bench = os.path.join(os.path.dirname(program), "zorad-bench")
     display = Display()
     results = {}
     try:
@@ -132,34 +175,52 @@ def main():
                 moment, _ = game.wait_for(r"the main menu is up")
                 launches.append(moment - game.started)
                 game.stop()
-        results["launch to the main menu, s"] = statistics.median(launches)
+        results["launch to the main menu, s (median)"] = statistics.median(launches)
 
         with tempfile.TemporaryDirectory() as saves:
+            subprocess.run([bench, "--save-in-town", saves], check=True)
             game = Game(program, display.name, saves)
-            game.window()
+            window = game.window()
             menu, _ = game.wait_for(r"the main menu is up")
-            time.sleep(1)
-            game.click(START_BUTTON)
-            begun, _ = game.wait_for(r"loading level (\d+)", after=menu)
-            loaded, _ = game.wait_for(r"level \d+ is loaded", after=begun)
-            results["a level load, s"] = loaded - begun
-            results["peak resident memory after the load, MiB"] = game.status("VmHWM")
+            time.sleep(2 * SETTLING_SECONDS)
+            game.click(CLOSE_WELCOME)
+            game.click(START)
+            load, loaded = enter_town(game, menu)
+            results["a level load, s (the first)"] = load
+            results["peak resident memory in town, MiB"] = game.status("VmHWM")
 
-            # Play: walk right and strike, as the tutorial asks.
-            game.xdotool("keydown", "d")
-            results["tick rate over a minute of play, per s"] = tick_rate(game, PLAY_SECONDS)
-            game.xdotool("keyup", "d")
-            results["peak resident memory after a minute, MiB"] = game.status("VmHWM")
-            results["processor use standing, share of a core"] = game.processor_share(STANDING_SECONDS)
-            game.xdotool("windowminimize", game.window())
-            time.sleep(2)
+            results["processor use standing in town, share of a core"] = game.processor_share(STANDING_SECONDS)
+            # With no window manager, unmapping is what minimising comes to.
+            game.xdotool("windowunmap", window)
+            time.sleep(SETTLING_SECONDS)
             results["processor use minimised, share of a core"] = game.processor_share(STANDING_SECONDS)
+            game.xdotool("windowmap", window)
+            time.sleep(SETTLING_SECONDS)
+
+            threading.Thread(target=play, args=(game, 2 * PLAY_SECONDS + 15), daemon=True).start()
+            results["tick rate over a minute of play, per s"] = tick_rate(game, PLAY_SECONDS)
+            time.sleep(20)
+
+            loads, resident = [], [game.status("VmRSS")]
+            for _ in range(LEVEL_LOADS):
+                game.xdotool("key", "Escape")
+                time.sleep(SETTLING_SECONDS)
+                game.click(SAVE_AND_LEAVE)
+                game.click(CONFIRM)
+                load, loaded = enter_town(game, loaded)
+                loads.append(load)
+                resident.append(game.status("VmRSS"))
+            results["a level load, s (median of the next 50)"] = statistics.median(loads)
+            results["a level load, s (slowest of the next 50)"] = max(loads)
+            results["resident memory before the 50 loads, MiB"] = resident[0]
+            results["resident memory after 10 loads, MiB"] = resident[10]
+            results["resident memory after 50 loads, MiB"] = resident[-1]
+            results["peak resident memory over the 50 loads, MiB"] = game.status("VmHWM")
             game.stop()
     finally:
         display.close()
-
-    for what, value in results.items():
-        print(f"{what}: {value:.3f}")
+        for what, value in results.items():
+            print(f"{what}: {value:.3f}")
 
 
 if __name__ == "__main__":

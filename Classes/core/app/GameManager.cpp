@@ -96,7 +96,7 @@ void GameManager::finishBoot()
     showForm(FormId::MainMenu);
     showForm(FormId::Overlay);
     m_booting = false;
-    logDebug("the main menu is up");
+    logInfo("the main menu is up");
     for (int tag : {kCaptionTag, kAdviceTag, kCounterTag})
         removeChildByTag(tag);
     m_loadingLabel.reset();
@@ -111,7 +111,7 @@ void GameManager::paint(float seconds)
 
     // For a measure of the tick rate from outside.
     if (++m_tickCount % kTicksPerCountLine == 0)
-        logDebug("{} ticks", m_tickCount);
+        logInfo("{} ticks since the boot", m_tickCount);
     ZGame& game = world();
     calculateGameTime();
     MusicInfo::sharedMusicInfo().update(seconds);

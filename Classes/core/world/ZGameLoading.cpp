@@ -74,7 +74,7 @@ void ZGame::Enter2GameModeNormalWithTeach(int heroIndex, int level)
 
 void ZGame::initGameLoad()
 {
-    logDebug("loading level {}", curSceneID);
+    logInfo("loading level {}", curSceneID);
     loadCounter = 0;
 }
 
@@ -91,7 +91,7 @@ void ZGame::doGameLoad()
     }
     if (!platform::failure() && ++loadCounter >= kLoadTicks) {
         doAfterLoadLevel();
-        logDebug("level {} is loaded", curSceneID);
+        logInfo("level {} is loaded", curSceneID);
     }
 }
 
