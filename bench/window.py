@@ -132,10 +132,10 @@ class Game:
 
 
 def tick_rate(game, seconds):
-    """Ticks a second between two of the game's count lines about `seconds` apart."""
-    first_moment, first = game.wait_for(r": (\d+) ticks since the boot$", after=time.monotonic(), timeout=seconds + 30)
-    last_moment, last = game.wait_for(r": (\d+) ticks since the boot$", after=first_moment + seconds - 5,
-                                      timeout=seconds + 30)
+    """Ticks a second between two of the game's count lines, which come every `seconds` at the full rate."""
+    first_moment, first = game.wait_for(r": (\d+) ticks since the boot$", after=time.monotonic(), timeout=3 * seconds)
+    last_moment, last = game.wait_for(r": (\d+) ticks since the boot$", after=first_moment + seconds / 2,
+                                      timeout=3 * seconds)
     return (int(last[1]) - int(first[1])) / (last_moment - first_moment)
 
 
@@ -149,13 +149,12 @@ def enter_town(game, after):
     return loaded - begun, loaded
 
 
-def play(game, seconds):
-    """Walks to and fro and strikes, as a player in town would."""
-    end = time.monotonic() + seconds
+def play(game, done):
+    """Walks to and fro in the middle of the town and strikes, as a player would, until `done` is set."""
     keys = ["d", "a"]
-    while time.monotonic() < end:
+    while not done.is_set():
         game.xdotool("keydown", keys[0])
-        for _ in range(10):
+        for _ in range(4):
             game.xdotool("key", "j")
             time.sleep(0.4)
         game.xdotool("keyup", keys[0])
@@ -197,9 +196,13 @@ def main():
             game.xdotool("windowmap", window)
             time.sleep(SETTLING_SECONDS)
 
-            threading.Thread(target=play, args=(game, 2 * PLAY_SECONDS + 15), daemon=True).start()
+            done = threading.Event()
+            player = threading.Thread(target=play, args=(game, done))
+            player.start()
             results["tick rate over a minute of play, per s"] = tick_rate(game, PLAY_SECONDS)
-            time.sleep(20)
+            done.set()
+            player.join()
+            time.sleep(SETTLING_SECONDS)
 
             loads, resident = [], [game.status("VmRSS")]
             for _ in range(LEVEL_LOADS):
