@@ -29,7 +29,7 @@ LAUNCHES = 3
 LEVEL_LOADS = 50
 PLAY_SECONDS = 60
 STANDING_SECONDS = 20
-SETTLING_SECONDS = 1.5
+SETTLING_SECONDS = 2
 
 
 class Display:
@@ -196,14 +196,6 @@ def main():
             game.xdotool("windowmap", window)
             time.sleep(SETTLING_SECONDS)
 
-            done = threading.Event()
-            player = threading.Thread(target=play, args=(game, done))
-            player.start()
-            results["tick rate over a minute of play, per s"] = tick_rate(game, PLAY_SECONDS)
-            done.set()
-            player.join()
-            time.sleep(SETTLING_SECONDS)
-
             loads, resident = [], [game.status("VmRSS")]
             for _ in range(LEVEL_LOADS):
                 game.xdotool("key", "Escape")
@@ -219,6 +211,14 @@ def main():
             results["resident memory after 10 loads, MiB"] = resident[10]
             results["resident memory after 50 loads, MiB"] = resident[-1]
             results["peak resident memory over the 50 loads, MiB"] = game.status("VmHWM")
+            done = threading.Event()
+            player = threading.Thread(target=play, args=(game, done))
+            player.start()
+            results["tick rate over a minute of play, per s"] = tick_rate(game, PLAY_SECONDS)
+            done.set()
+            player.join()
+            time.sleep(SETTLING_SECONDS)
+
             game.stop()
     finally:
         display.close()
