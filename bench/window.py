@@ -188,14 +188,6 @@ def main():
             results["a level load, s (the first)"] = load
             results["peak resident memory in town, MiB"] = game.status("VmHWM")
 
-            results["processor use standing in town, share of a core"] = game.processor_share(STANDING_SECONDS)
-            # With no window manager, unmapping is what minimising comes to.
-            game.xdotool("windowunmap", window)
-            time.sleep(SETTLING_SECONDS)
-            results["processor use minimised, share of a core"] = game.processor_share(STANDING_SECONDS)
-            game.xdotool("windowmap", window)
-            time.sleep(SETTLING_SECONDS)
-
             loads, resident = [], [game.status("VmRSS")]
             for _ in range(LEVEL_LOADS):
                 game.xdotool("key", "Escape")
@@ -205,12 +197,24 @@ def main():
                 load, loaded = enter_town(game, loaded)
                 loads.append(load)
                 resident.append(game.status("VmRSS"))
+                print(f"load {len(loads)}: {load:.3f} s, {resident[-1]:.1f} MiB", file=sys.stderr, flush=True)
             results["a level load, s (median of the next 50)"] = statistics.median(loads)
             results["a level load, s (slowest of the next 50)"] = max(loads)
             results["resident memory before the 50 loads, MiB"] = resident[0]
             results["resident memory after 10 loads, MiB"] = resident[10]
             results["resident memory after 50 loads, MiB"] = resident[-1]
             results["peak resident memory over the 50 loads, MiB"] = game.status("VmHWM")
+            results["processor use standing in town, share of a core"] = game.processor_share(STANDING_SECONDS)
+            # With no window manager, unmapping is what minimising comes to.
+            game.xdotool("windowunmap", window)
+            time.sleep(SETTLING_SECONDS)
+            results["processor use minimised, share of a core"] = game.processor_share(STANDING_SECONDS)
+            game.xdotool("windowmap", window)
+            time.sleep(SETTLING_SECONDS)
+            # Back from the background, the game has paused itself.
+            game.xdotool("key", "Escape")
+            time.sleep(SETTLING_SECONDS)
+
             done = threading.Event()
             player = threading.Thread(target=play, args=(game, done))
             player.start()
