@@ -54,6 +54,17 @@ void Picture::draw(DrawList& list, const Transform& toScreen, const Rect& area, 
     if (!m_texture || tint[3] == 0 || area.width <= 0 || area.height <= 0)
         return;
     const Rect shown = part.value_or(area);
+    // Most pictures are not sliced: their one quad spans the whole texture.
+    if (slice.left == 0 && slice.top == 0 && slice.right == 0 && slice.bottom == 0) {
+        const Span x = Span{area.x, area.x + area.width, 0, 1}.croppedTo(shown.x, shown.maxX());
+        const Span y = Span{area.y, area.y + area.height, 0, 1}.croppedTo(shown.y, shown.maxY());
+        if (!x.isEmpty() && !y.isEmpty())
+            list.addQuad(m_texture, Blend::Normal,
+                         makeQuad({x.from, y.from, x.to - x.from, y.to - y.from},
+                                  {x.uvFrom, 1 - y.uvTo, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, tint),
+                         toScreen);
+        return;
+    }
     std::array<Quad, 9> quads;
     size_t count = 0;
     for (const Span& row : sliceAxis(area.y, area.height, size().height, slice.bottom, slice.top)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/hero/ZHero.h"
+#include "core/ids/LevelId.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -12,9 +13,6 @@
 #include <algorithm>
 
 namespace game {
-
-/// An open field with no monsters and no scripts.
-constexpr int kTestFieldLevel = 249;
 
 /// The real game with no display, booted to the main menu. A test fails on any error in the log.
 class GameTest : public testing::Test {

@@ -9,6 +9,8 @@ namespace game {
 struct TestMonster {
     ClassId classId = ClassId::Enemy30;
     int aheadOfHero = 90;
+    /// Nearer the viewer, on the map's y.
+    int belowHero = 0;
     int health = 100'000;
     int viewDistance = 0;
     int reach = 70;
@@ -17,17 +19,18 @@ struct TestMonster {
     int dropRate = 0;
 };
 
-/// Puts the monster, awake, into a spare slot of the running level.
-inline ZObject& spawn(const TestMonster& wanted = {})
+/// Puts the monster, awake, into a spare slot of the running level, or into the given one.
+inline ZObject& spawn(const TestMonster& wanted = {}, int slot = kNoSlot)
 {
     constexpr int kGoblinRow = 2;
     constexpr int kGruntRole = 2;
     ZGame& game = world();
-    const int slot = game.getAvailableExtendActor();
+    if (slot == kNoSlot)
+        slot = game.getAvailableExtendActor();
     const RefPtr<ZObject> monster = game.objectTable[slot] = ZGame::produceActor(wanted.classId);
-    monster->initBaseInfo(std::array{toInt(wanted.classId), kGoblinRow, slot, 0,
-                                     game.hero->baseInfo[BaseInfo::DrawLayer], 0,
-                                     game.hero->worldX() + wanted.aheadOfHero, game.hero->groundY()});
+    monster->initBaseInfo(
+        std::array{toInt(wanted.classId), kGoblinRow, slot, 0, game.hero->baseInfo[BaseInfo::DrawLayer], 0,
+                   game.hero->worldX() + wanted.aheadOfHero, game.hero->groundY() + wanted.belowHero});
 
     const auto [first, second, third, fourth] = wanted.attackWeights;
     std::vector<int> values{wanted.reach, wanted.viewDistance, 2000, 2, 4, 10, 20, first, second, third, fourth};

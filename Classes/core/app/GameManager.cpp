@@ -96,6 +96,7 @@ void GameManager::finishBoot()
     showForm(FormId::MainMenu);
     showForm(FormId::Overlay);
     m_booting = false;
+    logInfo("the main menu is up");
     for (int tag : {kCaptionTag, kAdviceTag, kCounterTag})
         removeChildByTag(tag);
     m_loadingLabel.reset();
@@ -108,6 +109,9 @@ void GameManager::paint(float seconds)
     if (m_booting)
         return loadGloableResources();
 
+    // For a measure of the tick rate from outside.
+    if (++m_tickCount % kTicksPerCountLine == 0)
+        logInfo("{} ticks since the boot", m_tickCount);
     ZGame& game = world();
     calculateGameTime();
     MusicInfo::sharedMusicInfo().update(seconds);

@@ -26,8 +26,12 @@ private:
     void finishBoot();
     void calculateGameTime();
 
+    static constexpr int kTicksPerCountLine = 2400; // A minute.
+
     bool m_booting = true;
     int m_bootCounter = 0;
+    /// Since the boot.
+    int m_tickCount = 0;
     RefPtr<Label> m_loadingLabel;
 };
 

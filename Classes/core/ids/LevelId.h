@@ -10,6 +10,8 @@ constexpr int kArenaLevelCount = 5;
 constexpr int kTutorialLevel = 82;
 constexpr int kSecondTutorialLevel = 84;
 constexpr int kWideHitTutorialLevel = 85;
+/// An open field with no monsters and no scripts, for tests and benchmarks.
+constexpr int kTestFieldLevel = 249;
 constexpr int kEndlessRestLevel = 250;
 constexpr int kFirstEndlessLevel = 251;
 constexpr int kEndlessLevelCount = 6;

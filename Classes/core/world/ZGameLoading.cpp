@@ -74,6 +74,7 @@ void ZGame::Enter2GameModeNormalWithTeach(int heroIndex, int level)
 
 void ZGame::initGameLoad()
 {
+    logInfo("loading level {}", curSceneID);
     loadCounter = 0;
 }
 
@@ -88,8 +89,10 @@ void ZGame::doGameLoad()
         frmManager::sharedfrmManager().LoadForm(FormId::Hud);
         frmManager::sharedfrmManager().LoadForm(FormId::HeroMenu);
     }
-    if (!platform::failure() && ++loadCounter >= kLoadTicks)
+    if (!platform::failure() && ++loadCounter >= kLoadTicks) {
         doAfterLoadLevel();
+        logInfo("level {} is loaded", curSceneID);
+    }
 }
 
 bool ZGame::loadLevel(int level)
