@@ -75,6 +75,7 @@ protected:
     static constexpr double kFailingShare = 0.2;
     static constexpr int kCheckEveryTicks = 4000;
     static constexpr int kEscapeTicks = 4000;
+    static constexpr std::size_t kLoggedLines = 30;
 
     void SetUp() override
     {
@@ -209,7 +210,11 @@ protected:
             driver().tick(8);
             ASSERT_FALSE(platform::failure()) << *platform::failure();
         }
-        EXPECT_LT(ticks, kEscapeTicks) << "no way out of " << driver().state();
+        const std::vector<std::string>& log = driver().host().logLines();
+        std::string lately;
+        for (std::size_t line = log.size() > kLoggedLines ? log.size() - kLoggedLines : 0; line < log.size(); ++line)
+            lately += log[line] + "\n";
+        EXPECT_LT(ticks, kEscapeTicks) << "no way out of " << driver().state() << " after\n" << lately;
     }
 
     std::uint64_t m_seed = 1;
