@@ -1,5 +1,7 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
+#include "core/input/GameControl.h"
+#include "core/input/KeyCondition.h"
 #include "platform/base/Failure.h"
 #include "platform/base/Http.h"
 #include "platform/base/Services.h"
@@ -194,7 +196,8 @@ protected:
         return menu || playing;
     }
 
-    /// Leaves whatever shows by its leaving buttons, or by a tap on a dialog, as a player who wants to go on would.
+    /// Leaves whatever shows by its leaving buttons, by a tap on a dialog or where a lesson points, as a player who
+    /// wants to go on would.
     void expectWayOut()
     {
         int ticks = 0;
@@ -203,7 +206,13 @@ protected:
                 const platform::ui::Widget* button = platform::ui::topmostDrawnWidget(scene(), name);
                 return button && platform::ui::widgetTouchedAt(scene(), button->worldCenter()) == button;
             });
-            if (leave != std::end(kLeavingButtons))
+            const KeyCondition* guide = world().keyCondition;
+            if (guide && guide->active && guide->currentStep != GuideStep::Joystick &&
+                guide->currentStep != GuideStep::SacrificeResult) {
+                // A lesson lets the player go on only where it points.
+                const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);
+                driver().tap({spot.x + spot.width / 2, spot.y + spot.height / 2});
+            } else if (leave != std::end(kLeavingButtons))
                 driver().click(*leave);
             else if (world().curState == GameState::ScriptDialog)
                 driver().tap({kScreenWidth / 2, kScreenHeight / 2});
@@ -214,7 +223,19 @@ protected:
         std::string lately;
         for (std::size_t line = log.size() > kLoggedLines ? log.size() - kLoggedLines : 0; line < log.size(); ++line)
             lately += log[line] + "\n";
-        EXPECT_LT(ticks, kEscapeTicks) << "no way out of " << driver().state() << " after\n" << lately;
+        std::string buttons;
+        platform::ui::forEachDrawnWidget(scene(), [&](platform::ui::Widget& widget) {
+            if (widget.isTouchable() && widget.name().starts_with("BTN_"))
+                buttons += fmt::format(
+                    " {}{}{}", widget.name(), widget.isEnabled() ? "" : " (disabled)",
+                    platform::ui::widgetTouchedAt(scene(), widget.worldCenter()) == &widget ? "" : " (covered)");
+        });
+        EXPECT_LT(ticks, kEscapeTicks) << "no way out of " << driver().state() << "\nbuttons:" << buttons << "\nafter\n"
+                                       << lately;
+        // Play on from the save, so that a long run finds more than one such screen.
+        if (ticks >= kEscapeTicks) {
+            ASSERT_NO_FATAL_FAILURE(relaunch());
+        }
     }
 
     std::uint64_t m_seed = 1;
