@@ -10,6 +10,9 @@
 #include "tests/faults/fuzz/FuzzGame.h"
 #include "tests/faults/fuzz/FuzzTargets.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace game::fuzz {
 namespace {
 

@@ -4,6 +4,9 @@
 #include "server/Service.h"
 #include "tests/faults/fuzz/FuzzTargets.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace game::fuzz {
 
 /// Each line is one request: G or P, the path, a space and the query or form. They go, in turn, to a server with a
