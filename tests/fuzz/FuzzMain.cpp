@@ -11,7 +11,8 @@ namespace {
 
 game::fuzz::Reader& reader()
 {
-    static game::fuzz::Reader read = [] {
+    // Never destroyed: the game would otherwise be torn down after the engine's own statics at the exit.
+    static game::fuzz::Reader& read = *new game::fuzz::Reader([] {
         const auto& all = game::fuzz::targets();
         const auto found = std::ranges::find(all, std::string_view(ZORAD_FUZZ_TARGET), &game::fuzz::Target::name);
         if (found == all.end()) {
@@ -19,7 +20,7 @@ game::fuzz::Reader& reader()
             std::abort();
         }
         return found->prepare();
-    }();
+    }());
     return read;
 }
 
