@@ -2,6 +2,7 @@
 
 option(ZORAD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(ZORAD_WERROR "Treat warnings as errors" OFF)
+option(ZORAD_FUZZ "Instrument everything for libFuzzer and build the fuzz targets; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,9 @@ if(ZORAD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZORAD_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -66,6 +66,26 @@ TEST_F(HudPlayTest, ABuffThatEndsUnderTheFingerOpensNothing)
     }
 }
 
+TEST_F(HudPlayTest, ABuffOpensNothingDuringADialogWhichThenLeadsBackToTheFight)
+{
+    constexpr int kSureIronWall = toInt(BuffId::IronWall) * 100'000 + 1100;
+    startIn(kTestFieldLevel);
+    tick(40);
+    hero().initDefaultBuff(kSureIronWall);
+    hero().checkBuff(hero(), BuffId::IronWall);
+    tick();
+    // A script opens a story dialog while the finger is on the icon.
+    const Point icon = frmShelter::Instance->find("BTN_BUFF_H0")->worldCenter();
+    platform::Director::shared().touches().touchDown(0, icon);
+    world().switchToState(GameState::ScriptDialog);
+    showForm(FormId::PlainStoryDialog, "……"_gbk);
+    platform::Director::shared().touches().touchUp(0, icon);
+    tick(20);
+    EXPECT_FALSE(shownForm(FormId::BuffDisplay));
+    EXPECT_EQ(world().curState, GameState::ScriptDialog);
+    EXPECT_EQ(world().prevState, GameState::Run);
+}
+
 TEST_F(HudPlayTest, ANewLevelForgetsTheDoubleExperienceOfAnotherHero)
 {
     startIn(kTestFieldLevel);

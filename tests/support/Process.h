@@ -70,6 +70,14 @@ public:
         return wait();
     }
 
+    /// Ends it at once, as a power cut or the system would, and waits.
+    int killNow()
+    {
+        if (m_id > 0 && !hasEnded())
+            kill(m_id, SIGKILL);
+        return wait();
+    }
+
     /// Its working folder.
     const std::string& folder() const { return m_folder.path(); }
     std::string output() const { return readText(folder() + "/out"); }

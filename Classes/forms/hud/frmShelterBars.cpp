@@ -100,6 +100,10 @@ void showBuffs(const ZObject* actor, const HudWidgets::BuffRow& row)
 
 void openBuffDetail(const BuffInfo& info)
 {
+    // A script may have opened a dialog while the finger was down. Pausing over it would make the pause the state
+    // that the dialog returns to, with nothing left to end it.
+    if (world().curState != GameState::Run)
+        return;
     world().switchToState(GameState::Pause);
     showForm(FormId::BuffDisplay, info.getBuff());
 }
