@@ -11,17 +11,6 @@ namespace {
 constexpr int kFight = 0;
 constexpr int kGoHome = 1;
 
-const ui::Widget* choiceButton(Node& node, int answer)
-{
-    if (const auto* widget = dynamic_cast<ui::Widget*>(&node); widget && widget->name() == "BTN_Choice")
-        return widget->tag() == answer ? widget : nullptr;
-    for (Node* child : node.children()) {
-        if (const ui::Widget* button = choiceButton(*child, answer))
-            return button;
-    }
-    return nullptr;
-}
-
 class EndlessTest : public GameTest {
 protected:
     /// Talks to the watcher, who stands at that place, and picks an answer.
@@ -34,7 +23,7 @@ protected:
         click("BTN_NPC_TALK");
         ASSERT_TRUE(tickUntil([] { return shownForm(FormId::Choice) != nullptr; }, 200));
         tick(20);
-        const ui::Widget* button = choiceButton(*platform::Director::shared().scene(), answer);
+        const ui::Widget* button = choiceButton(answer);
         ASSERT_TRUE(button);
         ASSERT_TRUE(driver().tap(button->worldCenter()));
     }

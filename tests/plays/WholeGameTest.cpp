@@ -28,17 +28,6 @@ DuplicateInfos& story(int dungeon)
     return *world().dungeonLists[Story].at(dungeon - 1);
 }
 
-const ui::Widget* choiceButton(Node& node, int answer)
-{
-    if (const auto* widget = dynamic_cast<ui::Widget*>(&node); widget && widget->name() == "BTN_Choice")
-        return widget->tag() == answer ? widget : nullptr;
-    for (Node* child : node.children()) {
-        if (const ui::Widget* button = choiceButton(*child, answer))
-            return button;
-    }
-    return nullptr;
-}
-
 /// A new player with nothing but the screen: from an empty save folder through the tutorial, the story, a dungeon of
 /// each other mode, an endless wave and an arena fight, by touches alone. The game is started anew after each chapter,
 /// and any error that it logs, such as a missing picture, widget, animation or character, fails the run.
@@ -160,7 +149,7 @@ protected:
         click("BTN_NPC_TALK");
         ASSERT_TRUE(tickUntil([] { return shownForm(FormId::Choice) != nullptr; }, 200)) << driver().state();
         tick(20);
-        const ui::Widget* button = choiceButton(*platform::Director::shared().scene(), answer);
+        const ui::Widget* button = choiceButton(answer);
         ASSERT_TRUE(button);
         ASSERT_TRUE(driver().tap(button->worldCenter()));
     }

@@ -6,6 +6,8 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "platform/backend/TemporaryFolder.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Widget.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,21 @@
 #include <algorithm>
 
 namespace game {
+
+/// The button of a choice dialog that gives this answer, if one is drawn.
+inline const platform::ui::Widget* choiceButton(int answer)
+{
+    const auto find = [answer](const auto& self, platform::Node& node) -> const platform::ui::Widget* {
+        if (const auto* widget = dynamic_cast<platform::ui::Widget*>(&node); widget && widget->name() == "BTN_Choice")
+            return widget->tag() == answer ? widget : nullptr;
+        for (platform::Node* child : node.children()) {
+            if (const platform::ui::Widget* button = self(self, *child))
+                return button;
+        }
+        return nullptr;
+    };
+    return find(find, *platform::Director::shared().scene());
+}
 
 /// The real game with no display, booted to the main menu. A test fails on any error in the log.
 class GameTest : public testing::Test {
