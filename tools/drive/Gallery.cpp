@@ -35,8 +35,6 @@ using namespace game;
 
 constexpr int kDungeonsPerChapter = 3;
 constexpr int kChapterCount = 8;
-/// An open field with no monsters and no scripts, where the dungeon's own screens are shown.
-constexpr int kFieldLevel = 249;
 /// Long enough for any dialog's opening to end.
 constexpr int kSettleTicks = kTicksPerSecond;
 /// Long enough for the rows that slide in one after another, as on the arena's results.
@@ -376,7 +374,7 @@ private:
         if (!m_outfitted && !enterTown())
             return false;
         closeAllBut({FormId::Hud, FormId::Overlay});
-        const int level = place == Place::Town ? kTownLevel : kFieldLevel;
+        const int level = place == Place::Town ? kTownLevel : kTestFieldLevel;
         if (world().curState != GameState::Run && world().curState != GameState::Loading)
             world().switchToState(GameState::Run);
         // A fresh load shows the HUD again, whatever the last form hid or paused.
