@@ -98,4 +98,29 @@ void frmManager::CloseDialog(frmBase* form)
         root->removeChild(form);
 }
 
+void frmManager::closeAllBut(FormId kept)
+{
+    Node* root = formsRoot();
+    if (!root)
+        return;
+    const auto others = [&] {
+        std::vector<RefPtr<frmBase>> forms;
+        for (const RefPtr<Node>& child : root->children()) {
+            auto* form = dynamic_cast<frmBase*>(child.get());
+            if (form && form->formId() != kept)
+                forms.emplace_back(form);
+        }
+        return forms;
+    };
+    // A form may open another as it closes, but no chain of them is long.
+    constexpr int kRounds = 4;
+    std::vector<RefPtr<frmBase>> open = others();
+    for (int round = 0; round < kRounds && !open.empty(); ++round, open = others()) {
+        for (const RefPtr<frmBase>& form : open)
+            CloseDialog(form.get());
+    }
+    if (!open.empty())
+        logError("forms kept opening others as they closed");
+}
+
 } // namespace game

@@ -20,6 +20,8 @@ public:
     /// Closes the lowest form of that id, if any.
     void CloseDialog(FormId id);
     void CloseDialog(frmBase* form);
+    /// Closes every shown form but that one, also those that closing the others opens.
+    void closeAllBut(FormId kept);
 
     /// The lowest shown form of that id, or none.
     frmBase* shownForm(FormId id) const;

@@ -242,6 +242,22 @@ TEST_F(ShopTest, TheDetailsCloseWithTheSelectionAndNeedNoListener)
     EXPECT_TRUE(shownForm(FormId::WeaponDetail));
 }
 
+TEST_F(ShopTest, AShopThatATownScriptOpensUnderThePauseClosesWithTheGame)
+{
+    // The finger is already on the pause button when the merchant's script opens his shop.
+    driver().down(0, drawn("BTN_PAUSE")->worldCenter());
+    tick();
+    callIn(kSmith);
+    driver().up(0);
+    settle();
+    ASSERT_TRUE(shownForm(FormId::Pause) && shownForm(FormId::Shopping));
+    press("BTN_BACKMAIN");
+    press("BTN_YES");
+    EXPECT_TRUE(shownForm(FormId::SelectHero));
+    EXPECT_FALSE(shownForm(FormId::Shopping));
+    tick(kTicksPerSecond);
+}
+
 TEST_F(ShopTest, TitlesAreGainedInOrderAtTheirPrice)
 {
     const MilitaryTitle& first = *hero().militaryTitles[0];

@@ -111,6 +111,8 @@ void ZGame::back2Main()
     rewards->eventRewardRunning = false;
     if (frmShelter::Instance)
         frmShelter::Instance->hideFuryEFF();
+    // Whatever still shows belongs to the game that ends here, and reads its hero; only the overlay outlasts it.
+    frmManager::sharedfrmManager().closeAllBut(FormId::Overlay);
     cleanWithBack2Main();
     cleanGame(false);
     releaseScenery();
