@@ -4,12 +4,25 @@
 #include "platform/scene/SpriteFrame.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::ui {
 namespace {
 
+// A strip's cells show "0" to "?", then the minus sign.
 constexpr char kFirstDigit = '0';
 constexpr int kDigitCount = 16;
+constexpr int kCellCount = kDigitCount + 1;
+
+/// The cell of a character, or none.
+std::optional<int> cellOf(char character)
+{
+    if (character >= kFirstDigit && character < kFirstDigit + kDigitCount)
+        return character - kFirstDigit;
+    if (character == '-')
+        return kDigitCount;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -70,9 +83,7 @@ RefPtr<Widget> Label::copyKind() const
 
 void AtlasLabel::setText(std::string_view text)
 {
-    const auto drawable = [](char character) {
-        return character == ' ' || (character >= kFirstDigit && character < kFirstDigit + kDigitCount);
-    };
+    const auto drawable = [](char character) { return character == ' ' || cellOf(character).has_value(); };
     if (!std::ranges::all_of(text, drawable))
         logError("The digits of \"{}\" cannot show \"{}\"", name(), text);
     m_text = text;
@@ -88,7 +99,7 @@ void AtlasLabel::setDigits(std::string_view file, float spacing)
 
 Size AtlasLabel::cellSize() const
 {
-    return {m_digits.size().width / kDigitCount, m_digits.size().height};
+    return {m_digits.size().width / kCellCount, m_digits.size().height};
 }
 
 Size AtlasLabel::naturalSize() const
@@ -107,9 +118,8 @@ void AtlasLabel::draw(DrawList& list, const Transform& toScreen)
     const Rect area({-size.width * anchor().x, -size.height * anchor().y}, size);
     Rect cell(area.origin(), cellSize());
     for (const char character : m_text) {
-        const int digit = character - kFirstDigit;
-        if (digit >= 0 && digit < kDigitCount) {
-            const Quad quad = makeQuad(cell, {static_cast<float>(digit) / kDigitCount, 0, 1.f / kDigitCount, 1}, tint);
+        if (const std::optional<int> index = cellOf(character)) {
+            const Quad quad = makeQuad(cell, {static_cast<float>(*index) / kCellCount, 0, 1.f / kCellCount, 1}, tint);
             list.addQuad(m_digits.texture(), Blend::Normal, quad, toScreen);
         }
         cell.x += cell.width + m_spacing;

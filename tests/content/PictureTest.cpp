@@ -64,12 +64,12 @@ TEST_F(PictureTest, FamiliesFillTemplatesAndFollowTheirIncludes)
                                               HasSubstr("pictures/set/all.yaml:1: outputs./top")));
 }
 
-TEST_F(PictureTest, ADigitStripHasSixteenEqualCells)
+TEST_F(PictureTest, ADigitStripHasSeventeenEqualCells)
 {
     source("pictures/_d.svg", drawing(R"(<rect width="{{char}}" height="6" fill="red"/>)"));
     source("pictures/d.yaml", "{template: _d.svg, digits: '3 5', outputs: {d: {}}}");
     ASSERT_THAT(compile().errors, IsEmpty());
-    Bitmap expected = filled(160, 6, 0);
+    Bitmap expected = filled(170, 6, 0);
     expected.paste(filled(3, 6, kRed), 0, 0);
     expected.paste(filled(5, 6, kRed), 40, 0);
     EXPECT_EQ(asset("d.png"), expected.toPng());

@@ -257,13 +257,16 @@ TEST_F(WidgetTest, BarsCropTheirPictureAndNumbersPickTheirCells)
 
     auto* number = add<AtlasLabel>(group, "number", {100, 100, 0, 0});
     number->setDigits("ui/digits_white.png");
-    number->setText("8-?");
+    number->setText("-8?");
     director.render(list);
-    ASSERT_EQ(list.vertices().size(), 8u);
-    EXPECT_EQ(list.vertices()[0].uv.x, 0.5f);
-    EXPECT_EQ(list.vertices()[5].uv.x, 1);
-    EXPECT_EQ(list.texts().at(0).text, "8-?");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot show \"8-?\"")));
+    ASSERT_EQ(list.vertices().size(), 12u);
+    EXPECT_EQ(list.vertices()[0].uv.x, 16 / 17.f) << "the minus sign follows the sixteen digits";
+    EXPECT_EQ(list.vertices()[4].uv.x, 8 / 17.f);
+    EXPECT_EQ(list.vertices()[9].uv.x, 16 / 17.f);
+    EXPECT_EQ(list.texts().at(0).text, "-8?");
+    EXPECT_THAT(errors, IsEmpty());
+    number->setText("8+");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot show \"8+\"")));
 }
 
 TEST_F(WidgetTest, AButtonSinksDimsAndFadesWithItsLayout)

@@ -100,6 +100,25 @@ TEST_F(HeroMenuTest, WearsComparesUnloadsAndDiscardsAPiece)
     EXPECT_EQ(hero().getMoney(), money);
 }
 
+TEST_F(HeroMenuTest, ADarkPieceCanTakeTheDefenceBelowZeroAndThePagesSaySo)
+{
+    constexpr int kDark = 5;
+    Weapon* ring = give(WeaponType::Ring, 1);
+    ring->element = kDark;
+    ring->quality = 14;
+    ring->calculateAllAttrib();
+    open(MenuTab::Equipment);
+    pressInBag(ring);
+    press("BTN_CompareEquipR");
+    press("BTN_EquipedR");
+    const int defence = hero().getAllAttribute(Attribute::PhysicalDefence);
+    ASSERT_LT(defence, 0);
+    for (const char* label : {"ATL_COMPARE_PHYDEF", "ATL_EQUIP_PHYDEF"})
+        EXPECT_EQ(menu().find(label)->text(), std::to_string(defence)) << label;
+    press("BTN_ATTRIB_BG");
+    EXPECT_EQ(menu().find("ATL_ATT_PHYDEF")->text(), std::to_string(defence));
+}
+
 TEST_F(HeroMenuTest, WearsTheBestAndRefusesWhatDoesNotFit)
 {
     Weapon* tooHigh = give(WeaponType::Sword, 3, 50);

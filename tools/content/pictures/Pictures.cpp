@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kFolder = "pictures";
 /// An atlas label draws the characters "0" to "?".
-constexpr int kDigitCells = 16;
+/// "0" to "?", then the minus sign.
+constexpr int kDigitCells = 17;
 
 /// The game asks for a few pictures as ".jpg". They hold PNG data like the rest.
 std::string pictureFile(const std::string& name)
