@@ -65,9 +65,9 @@ enum class Stage {
 
 /// The buttons with which a player leaves a form.
 constexpr std::string_view kLeavingButtons[] = {
-    "BTN_EXIT",       "BTN_BACK",    "BTN_CLOSED_SELF",  "BTN_CLOSED",        "BTN_CLOSEDMYSELF",
-    "BTN_NO",         "BTN_PK_BACK", "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE",
-    "BTN_BACKGROUND", "BTN_BG",      "BTN_SCRIPT_SKIP",  "BTN_BACK_TOPLIST",  "BTN_GET",
+    "BTN_EXIT",        "BTN_BACK",         "BTN_CLOSED_SELF",   "BTN_CLOSED",          "BTN_CLOSEDMYSELF", "BTN_NO",
+    "BTN_PK_BACK",     "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE", "BTN_BACKGROUND",   "BTN_BG",
+    "BTN_SCRIPT_SKIP", "BTN_BACK_TOPLIST", "BTN_GET",           "BTN_CONTINUE",
 };
 
 /// Plays by chance: taps on what is drawn and anywhere, drags, double taps, two fingers and trips to the background.
