@@ -221,7 +221,7 @@ TEST_F(DataFiles, TheShippedGlobalFilesLoad)
         << takeFailure();
     EXPECT_EQ(data.animationCacheLength, 4096);
     EXPECT_NE(data.version(), "");
-    EXPECT_THAT(data.monsterRanks.at(1), testing::Each(100));
+    EXPECT_THAT(data.monsterRanks.at(0), testing::Each(100)) << "the heroes' rank";
 
     const std::vector<int> random = DataInputStream::openFile("data/random.bin")->readInts(10000);
     const std::set<int> values(random.begin(), random.end());
