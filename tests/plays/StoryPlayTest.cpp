@@ -285,18 +285,29 @@ TEST_P(EveryDungeonTest, FallsToAHeroOfFittingLevelAndGear)
 INSTANTIATE_TEST_SUITE_P(Story, EveryDungeonTest, testing::Range(1, kDungeonCount + 1),
                          testing::PrintToStringParamName());
 
-// The gear of the start and skills never raised do not carry 莉娅 through the seventh chapter's boss.
-TEST_F(StoryPlayTest, AHeroWhoNeverUpgradesFallsBeforeTheStorysEnd)
-{
-    constexpr int kHallOfJudgement = 21, kLia = 1;
-    reach(kHallOfJudgement, kLia);
-    growFor(kHallOfJudgement);
-    enter(kHallOfJudgement);
-    AutoPlayer player(driver());
+class UpgradeTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 
-    EXPECT_FALSE(player.playUntil(resultsAreDue)) << driver().state();
-    EXPECT_TRUE(shownForm(FormId::Revive)) << driver().state();
+// At the seventh chapter's boss, the gear that drops and the skills raised on the way carry either hero through; the
+// gear of the start and skills never raised do not.
+TEST_P(UpgradeTest, OnlyAHeroWhoUpgradesGetsPastTheSeventhChaptersBoss)
+{
+    constexpr int kHallOfJudgement = 21;
+    for (const bool upgrades : {true, false}) {
+        SCOPED_TRACE(upgrades ? "upgrades" : "never upgrades");
+        reach(kHallOfJudgement, GetParam());
+        if (upgrades)
+            outfitFor(kHallOfJudgement);
+        else
+            growFor(kHallOfJudgement);
+        enter(kHallOfJudgement);
+        AutoPlayer player(driver());
+        EXPECT_EQ(player.playUntil(resultsAreDue), upgrades) << driver().state();
+        EXPECT_EQ(shownForm(FormId::Revive) != nullptr, !upgrades) << driver().state();
+        restart();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Story, UpgradeTest, testing::Values(0, 1), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game
