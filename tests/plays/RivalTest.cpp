@@ -1,9 +1,14 @@
 #include "core/items/Skill.h"
+#include "core/items/WeaponSystem.h"
 #include "online/OnlineState.h"
+#include "platform/base/Json.h"
+#include "server/Server.h"
 #include "tests/support/GameTest.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -164,6 +169,47 @@ TEST_F(RivalTest, RunsAwayOnceAtHalfHealth)
     EXPECT_EQ(rival().worldX() - from, 30 * rival().getAllAttribute(Attribute::MoveSpeed));
     EXPECT_TRUE(rival().regeneration.on) << "it drinks its potion";
     EXPECT_FALSE(fleesAt(20));
+}
+
+// The arena's list ranks the computer-made players by the fighting value that the server holds for them. A hero of
+// the same level, in the same pieces and with the same skills, shows about that value, so the list reads as a ladder.
+TEST_F(RivalTest, AComputerPlayerShowsTheFightingValueOfAHeroInItsGear)
+{
+    constexpr double kTolerance = 0.1;
+    std::stringstream text;
+    text << std::ifstream(m_options.assetFolder + server::kPlayersAsset).rdbuf();
+    const platform::JsonDocument players(text.str());
+    ASSERT_TRUE(players.isValid());
+    int previous = 0;
+    for (const platform::JsonView player : players.root().elements()) {
+        const std::string name = player["nickname"].asText();
+        SCOPED_TRACE(name);
+        const platform::JsonView snapshot = player["info"]["NETObject"];
+        startIn(kTestFieldLevel, player["hero"].asInt());
+        hero().levelUP(player["level"].asInt());
+        for (const auto& [list, skills] :
+             {std::pair{"SKIArray", &hero().activeSkills}, {"SKPArray", &hero().passiveSkills}}) {
+            for (const platform::JsonView entry : snapshot[list]["Skill"].elements()) {
+                for (Skill* skill : *skills) {
+                    if (skill->id == entry["ID"].asInt() && entry["OP"].asBool()) {
+                        skill->open = true;
+                        skill->setLevel(entry["LV"].asInt());
+                    }
+                }
+            }
+        }
+        for (const platform::JsonView slot : snapshot["WPArray"].elements()) {
+            Weapon* piece = WeaponSystem::sharedWeaponSystem().createAWeapon(slot["ID"].asInt());
+            ASSERT_TRUE(piece);
+            // As the game reads a snapshot's piece: the secondary attributes as they stand, without a roll.
+            piece->updateDeputyAttrib({});
+            hero().fixWithUpdateAWeapon(piece->getWeaponType(), piece);
+        }
+        const int fighting = player["fighting"].asInt();
+        EXPECT_NEAR(fighting, hero().getFightingValue(), kTolerance * hero().getFightingValue());
+        EXPECT_GE(fighting, previous) << "a stronger player should not show less";
+        previous = fighting;
+    }
 }
 
 } // namespace

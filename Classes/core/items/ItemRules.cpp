@@ -14,16 +14,6 @@ std::optional<Price> unpackPrice(int packed)
     return Price{Currency{packed / scale}, packed % scale};
 }
 
-std::optional<int> colorOfQuality(int quality, int highestGraded)
-{
-    constexpr std::array kFirstQualityOfNextColor{4, 7, 9, 12};
-
-    const auto* const next = std::ranges::upper_bound(kFirstQualityOfNextColor, quality);
-    if (next != kFirstQualityOfNextColor.end())
-        return static_cast<int>(next - kFirstQualityOfNextColor.begin());
-    return quality > highestGraded ? std::optional(0) : std::nullopt;
-}
-
 std::optional<int> firstSetFlag(std::span<const std::uint8_t> flags)
 {
     const auto set = std::ranges::find_if(flags, [](std::uint8_t flag) { return flag != 0; });

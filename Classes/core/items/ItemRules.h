@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/items/ItemIds.h"
+#include "core/items/PieceScore.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,9 +18,6 @@ struct Price {
 
 /// The leading digit is the currency and the rest the amount. A single digit is no price.
 std::optional<Price> unpackPrice(int packed);
-
-/// The colour that a quality gives by itself; none from 12 to `highestGraded`, where the grade decides.
-std::optional<int> colorOfQuality(int quality, int highestGraded);
 
 /// The position of the first flag that is set.
 std::optional<int> firstSetFlag(std::span<const std::uint8_t> flags);

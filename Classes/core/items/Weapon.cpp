@@ -20,28 +20,8 @@ constexpr int kPercent = ZTools::kPercent;
 constexpr int kLowestRollPercent = 80;
 constexpr int kRollPercentLimit = 120;
 
-constexpr std::array<float, kWeaponColorCount> kScoreMultipliers{1.0f, 1.2f, 1.4f, 1.7f, 2.0f, 2.5f, 3.0f, 4.0f};
 constexpr std::array<int, kWeaponColorCount> kSmeltPriceFactors{0, 1, 3, 5, 7, 10, 20, 100};
-/// How much of each attribute makes one point of score.
-constexpr DeputyValues kScoreDivisors{{50, 15, 5, 5, 5, 5, 10, 10, 50, 50, 10, 5, 3, 20, 5, 50, 50}};
-
-/// What an element adds for each star of quality.
-struct ElementBonus {
-    int element;
-    EquipAttribute attribute;
-    int perStar;
-};
-constexpr int kNoElement = 0;
-constexpr ElementBonus kElementBonuses[]{
-    // clang-format off
-    {kNoElement, FlatReduction, 5},
-    {1, PhysicalAttack, 6}, {1, ZoradAttack, 3}, {1, PhysicalDefence, -6}, // Flame.
-    {2, PhysicalDefence, 6}, {2, ZoradDefence, 3}, {2, PhysicalAttack, -6}, // Ice.
-    {3, PhysicalAttack, 3}, {3, ZoradAttack, -6}, // The higher element.
-    {4, CritRate, 100}, {4, CritDamage, 200}, // Light.
-    {5, PhysicalAttack, 9}, {5, PhysicalDefence, -15}, // Dark.
-    // clang-format on
-};
+static_assert(kPieceColorCount == kWeaponColorCount);
 
 int smeltPercent(int smeltLevel)
 {
@@ -142,7 +122,7 @@ void Weapon::updateSmelt()
 void Weapon::calculateAllAttrib()
 {
     totals.values = deputy.rolled;
-    const int knownElement = element > 0 && element < std::ssize(strWeaponElement) ? element : kNoElement;
+    const int knownElement = element > 0 && element < std::ssize(strWeaponElement) ? element : kPlainElement;
     for (const ElementBonus& bonus : kElementBonuses) {
         if (bonus.element == knownElement)
             totals.values[bonus.attribute] += bonus.perStar * quality;
@@ -154,15 +134,8 @@ void Weapon::calculateAllAttrib()
 
 void Weapon::updateColor()
 {
-    constexpr int kLowestGradedQuality = 12;
-    constexpr int kHighestQuality = 14;
-    constexpr std::array kLowestColorOfRank{4, 5, 6};
-    constexpr std::array kHigherColorOfRank{4, 5, 7};
-
-    if (const std::optional<int> plain = colorOfQuality(quality, kHighestQuality))
-        color = *plain;
-    else if (isWithin(rank, 0, kAncientRank))
-        color = (quality == kLowestGradedQuality ? kLowestColorOfRank : kHigherColorOfRank)[rank];
+    if (const std::optional<int> known = colorOfPiece(quality, rank))
+        color = *known;
 }
 
 void Weapon::updateCarryBuff()
@@ -191,18 +164,12 @@ int Weapon::getWeaponType() const
 
 int Weapon::getTotalScore() const
 {
-    constexpr int kPointsPerBuffLevel = 30;
-    constexpr float kScorePerPoint = 5;
-
-    float points = 0;
-    for (int i = 0; i < kDeputyAttributeCount; ++i)
-        points += static_cast<float>(totals.values[i]) / static_cast<float>(kScoreDivisors[i]);
+    int buffLevels = 0;
     for (const BuffBase* buff : totals.buffs) {
         if (buff)
-            points += static_cast<float>(kPointsPerBuffLevel * buff->level);
+            buffLevels += buff->level;
     }
-    points += static_cast<float>(level) * kScoreMultipliers[color];
-    return static_cast<int>(kScorePerPoint * points);
+    return scoreOfPiece(totals.values, buffLevels, level, color);
 }
 
 } // namespace game

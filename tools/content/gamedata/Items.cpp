@@ -1,6 +1,7 @@
 // Goods and equipment.
 
 #include "Classes/core/items/ItemColumns.h"
+#include "Classes/core/items/PieceScore.h"
 #include "gamedata/Fields.h"
 #include "gamedata/Sections.h"
 
@@ -21,6 +22,8 @@ constexpr int kHighestRank = 2;
 constexpr int kHighestLevel = 200;
 constexpr int kAnimatedIcons = 6;
 constexpr int kCarriedBuffs = 4;
+/// Fire, ice, arcane, light, dark and none, as the flags number them; the game counts none first.
+constexpr int kElementCount = 6;
 constexpr int kHighestBuffLevel = 99;
 constexpr int kLookScale = 100;
 constexpr int kSellBasePerCoin = 10;
@@ -137,6 +140,28 @@ void setBonuses(Job& job, ItemRow& row, const Yaml& piece, const Variables& vari
     }
 }
 
+/// As the game scores the piece that the row makes, with its secondary attributes as they stand.
+int scoreOf(const ItemRow& row, int elementFlag)
+{
+    namespace column = game::columns::equipment;
+    std::array<int, game::kDeputyAttributeCount> totals{};
+    for (int i = 0; i < game::kDeputyAttributeCount; ++i)
+        totals[i] = row.b[column::FirstDeputy + i];
+    for (int i = 0; i < game::kMainAttributeCount; ++i)
+        totals[i] += row.b[game::columns::kAttributes[i]];
+    const int quality = row.b[column::Quality];
+    const int element = (elementFlag + 1) % kElementCount;
+    for (const game::ElementBonus& bonus : game::kElementBonuses) {
+        if (bonus.element == element)
+            totals[toInt(bonus.attribute)] += bonus.perStar * quality;
+    }
+    int buffLevels = 0;
+    for (int place = 0; place < kCarriedBuffs; ++place)
+        buffLevels += row.b[column::FirstBuff + place] % game::columns::kBuffCodeScale;
+    const int color = game::colorOfPiece(quality, row.b[column::Rank]).value_or(0);
+    return game::scoreOfPiece(totals, buffLevels, row.a[column::Level], color);
+}
+
 Piece writePiece(Job& job, ByteWriter& out, const Design& design, const Yaml& common)
 {
     namespace column = game::columns::equipment;
@@ -169,6 +194,7 @@ Piece writePiece(Job& job, ByteWriter& out, const Design& design, const Yaml& co
     row.b[column::Rank] = facts.rank;
     setLooks(row, piece, facts.type);
     setBonuses(job, row, piece, variables);
+    facts.score = scoreOf(row, elementPosition(piece["element"]));
     row.write(out);
     return facts;
 }

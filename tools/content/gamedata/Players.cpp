@@ -43,9 +43,9 @@ constexpr Shown kShown[]{{"hp", 1, 50},
                          {"damageReduction", 15, 3},
                          {"criticalResistance", 16, 20}};
 
-// The game's fighting value, roughly: it only orders the list, and a rival computes its own strength.
+// The game's fighting value: what it shows a hero of that level in those pieces and with those skills. It only orders
+// the list, and a rival computes its own strength.
 constexpr double kBornWeight = 0.2;
-constexpr double kWornWeight = 5;
 constexpr int kActiveLevelWorth = 5;
 constexpr int kPassiveLevelWorth = 70;
 
@@ -59,7 +59,7 @@ public:
             if (const Yaml curve = role["curves"][shown.curve]) {
                 const Yaml line = curve.oneOrMany().at(0);
                 const double value = line["base"].numberOr(0) + line["perLevel"].numberOr(0) * level;
-                add(shown, value * role["scale"][shown.curve].numberOr(1), kBornWeight);
+                add(shown, value * role["scale"][shown.curve].numberOr(1));
             }
         }
         for (const Yaml& skill : role["skills"].items())
@@ -74,9 +74,10 @@ public:
             const auto id = ids.find(fmt::format("{}_{}_{}", family.text(), grade.text(), tier));
             if (id == ids.end())
                 continue;
+            const Piece& piece = m_catalogue.equipment.at(id->second);
             for (std::size_t i = 0; i < std::size(kShown); ++i)
-                add(kShown[i], m_catalogue.equipment.at(id->second).main.at(i), kWornWeight);
-            m_fighting += kWornWeight * tier;
+                m_attributes[kShown[i].index] += piece.main.at(i);
+            m_fighting += piece.score;
             const std::vector<std::string_view> rolls(game::kDeputyAttributeCount, R"({"DA":0,"DF":0})");
             m_slots.push_back(
                 fmt::format(R"({{"IV":true,"ID":{},"SL":0,"DU":[{}]}})", id->second, fmt::join(rolls, ",")));
@@ -102,10 +103,10 @@ private:
         return fmt::format(R"({{"Count":{},"Skill":[{}]}})", skills.size(), fmt::join(skills, ","));
     }
 
-    void add(const Shown& shown, double value, double weight)
+    void add(const Shown& shown, double value)
     {
         m_attributes[shown.index] += static_cast<int>(value);
-        m_fighting += weight * value / shown.perPoint;
+        m_fighting += kBornWeight * value / shown.perPoint;
     }
 
     void learn(int id)
@@ -114,7 +115,7 @@ private:
         const bool open = skill.openLevel <= m_level;
         const bool passive = skill.type == game::SkillType::Passive;
         const int level = open ? std::min(1 + (m_level - skill.openLevel) / kLevelsPerSkillLevel, kMaxSkillLevel) : 0;
-        m_fighting += level * (passive ? kPassiveLevelWorth : kActiveLevelWorth);
+        m_fighting += level * skill.fightingFactor * (passive ? kPassiveLevelWorth : kActiveLevelWorth);
         (passive ? m_passive : m_active).push_back(fmt::format(R"({{"ID":{},"OP":{},"LV":{}}})", id, open, level));
     }
 

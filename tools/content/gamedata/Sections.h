@@ -18,10 +18,12 @@ struct Piece : Ware {
     game::WeaponType type{};
     int rank = 0;
     std::vector<int> main; ///< By `EquipAttribute`.
+    int score = 0;         ///< What it adds to a fighting value, as it drops, with no roll.
 };
 struct SkillFacts {
     game::SkillType type{};
     int openLevel = 0;
+    int fightingFactor = 0; ///< What a level of it weighs in a fighting value, by its kind's weight.
 };
 
 /// By id; filled as the sections are written.

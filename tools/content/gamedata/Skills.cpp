@@ -105,8 +105,8 @@ SkillFacts writeSkill(Job& job, ByteWriter& out, const Yaml& skill, int id)
                      "summon",         "element",     "attack",  "percent",     "flat",    "hits",
                      "absoluteDamage", "absoluteHit", "repeats", "repeatTicks", "warning", "criticalRate",
                      "arenaFactor",    "buffs",       "perLevel"});
-    const SkillFacts facts{SkillType{skill["type"].choiceOr(0, {"active", "auxiliary", "passive"})},
-                           whole(skill["openLevel"])};
+    SkillFacts facts{SkillType{skill["type"].choiceOr(0, {"active", "auxiliary", "passive"})},
+                     whole(skill["openLevel"])};
     const bool isBossRow =
         std::ranges::any_of(kBossRows, [&](auto rows) { return game::isWithin(id, rows.first, rows.second); });
     if (isBossRow && facts.type != SkillType::Active)
@@ -118,6 +118,7 @@ SkillFacts writeSkill(Job& job, ByteWriter& out, const Yaml& skill, int id)
     row.a[column::Particle] = job.numberOr(0, "particle", skill["particle"]);
     row.a[column::MPCode] = growthCode(skill["mp"], kTwoDigits);
     row.a[column::PointCode] = growthCode(skill["points"], kOneDigit);
+    facts.fightingFactor = row.a[column::PointCode] / kOneDigit;
     row.a[column::RunTime] = whole(skill["seconds"]);
     row.a[column::CoolDown] = whole(skill["coolDown"]);
     row.b[column::OpenStage] = growthCode(skill["opensAfter"], kOneDigit);
