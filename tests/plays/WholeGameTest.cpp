@@ -1,6 +1,8 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
+#include "core/items/MerchantSystem.h"
 #include "core/items/Mission.h"
+#include "core/items/Weapon.h"
 #include "online/OnlineState.h"
 #include "platform/scene/Director.h"
 #include "tests/plays/ClickPlay.h"
@@ -12,6 +14,9 @@ namespace {
 using enum DungeonMode;
 
 constexpr int kDungeonCount = 24;
+// A story dungeon lasts two to four minutes for a player who plays as this one does, on the easiest difficulty.
+constexpr int kShortestDungeonTicks = 2 * 60 * kTicksPerSecond;
+constexpr int kLongestDungeonTicks = 4 * 60 * kTicksPerSecond;
 // The endless mode's watcher in the town and in the rest level, and his answers.
 constexpr Point kTownWatcher{290, 340};
 constexpr Point kRestWatcher{880, 350};
@@ -104,7 +109,14 @@ protected:
                 ASSERT_TRUE(followTrace()) << driver().state();
             ASSERT_TRUE(player().readUntil([&] { return world().curSceneID == dungeon; }, 1000)) << driver().state();
             awaitLevel(dungeon);
-            ASSERT_TRUE(player().playUntil(inTown)) << driver().state();
+            int ticks = 0;
+            ASSERT_TRUE(player().playUntil([&] {
+                if (world().curSceneID == dungeon)
+                    ticks = hero().run.dupPlayingCount;
+                return inTown();
+            })) << driver().state();
+            EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
+            EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
             awaitLevel(kTownLevel);
             ASSERT_TRUE(settleInTown()) << driver().state();
             ASSERT_TRUE(story(dungeon).finished);
@@ -114,6 +126,38 @@ protected:
         }
         ASSERT_TRUE(followTrace());
         EXPECT_EQ(hero().getMission(story(kDungeonCount).chapter - 1)->state, MissionState::Completed);
+        expectEveryShopAndDrawAffordable();
+    }
+
+    /// What the story paid, with nothing bought on the way, buys the cheapest of each kind of item in every shop
+    /// that takes gold or diamonds, and a single sacrifice of each kind.
+    static void expectEveryShopAndDrawAffordable()
+    {
+        const auto wallet = [](Currency currency) {
+            return currency == Currency::Money ? hero().getMoney() : hero().getDiamond();
+        };
+        int shops = 0;
+        for (const Merchant* merchant : MerchantSystem::shardMerchantSystem().merchants) {
+            if (!merchant->isOrdinary())
+                continue;
+            ++shops;
+            std::map<Currency, int> cheapest;
+            for (const RewardList* list : {&merchant->normalList, &merchant->rareList}) {
+                for (const RewardItem& item : *list) {
+                    const Currency currency = item.goods ? item.goods->priceType : item.weapon->priceType;
+                    const int price = item.goods ? item.goods->price : item.weapon->price;
+                    const auto [held, fresh] = cheapest.try_emplace(currency, price);
+                    held->second = std::min(held->second, price);
+                }
+            }
+            for (const auto& [currency, price] : cheapest)
+                EXPECT_GE(wallet(currency), price) << merchant->id << " in " << toInt(currency);
+        }
+        EXPECT_GE(shops, 3);
+        // The sacrifice page's single draws: one for gold, two for diamonds.
+        for (const auto& [currency, price] :
+             {std::pair{Currency::Money, 5000}, {Currency::Diamond, 15}, {Currency::Diamond, 40}})
+            EXPECT_GE(wallet(currency), price);
     }
 
     /// From the town's button for the mode, through its choice of play and its list, and back.
