@@ -5,6 +5,7 @@
 #include "core/items/Weapon.h"
 #include "online/OnlineState.h"
 #include "platform/scene/Director.h"
+#include "screens/arena/ArenaRules.h"
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
 
@@ -160,6 +161,19 @@ protected:
             EXPECT_GE(wallet(currency), price);
     }
 
+    /// The day's fights, all won as this one was, buy the quartermaster's cheapest piece in a few days.
+    static void expectTheQuartermasterWithinDays(int exploitOfAWin)
+    {
+        constexpr int kDays = 3;
+        const Merchant* quartermaster =
+            MerchantSystem::shardMerchantSystem().merchantAt(MerchantSystem::kExploitMerchant);
+        ASSERT_TRUE(quartermaster && !quartermaster->normalList.empty());
+        int cheapest = std::numeric_limits<int>::max();
+        for (const RewardItem& item : quartermaster->normalList)
+            cheapest = std::min(cheapest, item.weapon->exploitPrice);
+        EXPECT_LE(cheapest, kDays * kDailyFights * exploitOfAWin);
+    }
+
     /// From the town's button for the mode, through its choice of play and its list, and back.
     void clearOne(DungeonMode mode, std::initializer_list<std::string_view> buttons)
     {
@@ -232,6 +246,7 @@ protected:
 
     void fightInTheArena()
     {
+        const int exploit = hero().getExploit();
         press("BTN_PK");
         if (shownForm(FormId::PlayerRegister)) {
             press("BTN_RANDOM_NAME");
@@ -246,6 +261,7 @@ protected:
         ASSERT_TRUE(player().playUntil([] { return shownForm(FormId::PKWin) || shownForm(FormId::PKLose); }))
             << driver().state();
         EXPECT_TRUE(shownForm(FormId::PKWin));
+        expectTheQuartermasterWithinDays(hero().getExploit() - exploit);
         ASSERT_TRUE(tickUntil([] { return drawn("BTN_CONTINUE") != nullptr; }, 10 * kTicksPerSecond));
         settle();
         press("BTN_CONTINUE");

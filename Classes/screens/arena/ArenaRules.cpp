@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int kDailyFights = 9;
 constexpr int kFightPriceStep = 10;
 constexpr int kHighestFightPrice = 100;
 constexpr int kMaleNamePercent = 90;

@@ -8,6 +8,9 @@ namespace game {
 
 struct NetReward;
 
+/// The fights that each new day brings.
+constexpr int kDailyFights = 9;
+
 /// Tops up the day's fights when a new day has begun. `now` is the server's time.
 void checkDailyFights(std::int64_t now);
 /// The price of one more fight.
