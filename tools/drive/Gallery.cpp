@@ -12,10 +12,12 @@
 #include "core/items/MerchantSystem.h"
 #include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
+#include "core/tables/ProgressRecords.h"
 #include "core/tables/RewardManager.h"
 #include "core/text/CommonDialog.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
+#include "forms/overlay/frmPromptTips.h"
 #include "online/OnlineState.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Inspect.h"
@@ -45,8 +47,19 @@ constexpr int kFightTicks = 3 * kTicksPerSecond;
 /// The level and the story dungeon of the hero whose lists the gallery shows: half way through the story.
 constexpr int kHeroLevel = 30;
 constexpr int kStoryReached = 12;
+/// The floors of the trial tower that the hero has climbed on earlier days, so that a sweep pays for them.
+constexpr int kFloorsClimbed = 5;
+/// Into a level's loading, half way along its bar.
+constexpr int kLoadingShotTicks = 20;
+/// How long the hero fights before a result is shown.
+constexpr int kRunTicks = 12 * kTicksPerSecond;
+constexpr int kArenaTicks = 3 * kTicksPerSecond;
+/// The computer-made players whom the hero befriends, so that the lists and the gifts have rows.
+constexpr int kFriendsMade = 3;
+constexpr int kDaysPerWeek = 7;
 
-enum class Place { Title, Town, Field };
+/// Run: a dungeon of the first chapter, a while into the fight.
+enum class Place { Title, Town, Field, Run };
 
 struct Shot {
     FormId id;
@@ -54,8 +67,6 @@ struct Shot {
     Place place;
     /// Opens the form as the game does; false when the way there is shut.
     std::function<bool(Driver&)> open;
-    /// Its lesson stays on the screen once the form is closed, so it is taken after all the others.
-    bool last = false;
     /// From the opening to the picture. A form that moves on by itself is taken sooner.
     int delayTicks = kShotDelayTicks;
 };
@@ -113,6 +124,71 @@ std::function<bool(Driver&)> then(std::function<bool(Driver&)> first, std::funct
     return [=](Driver& driver) { return first(driver) && second(driver); };
 }
 
+/// Holds the attack button down by taps for so long.
+bool fight(Driver& driver, int ticks)
+{
+    constexpr int kTapEvery = kTicksPerSecond / 4;
+    for (int tick = 0; tick < ticks; tick += kTapEvery) {
+        if (world().curState == GameState::Run && drawnWidget("Button_ATK"))
+            driver.click("Button_ATK");
+        if (!driver.tick(kTapEvery))
+            return false;
+    }
+    return true;
+}
+
+/// A random challenge in the arena, fought for a while and then ended as a fall ends it.
+std::function<bool(Driver&)> arenaFight(ArenaResult result)
+{
+    return [=](Driver& driver) {
+        const auto inArena = [&] {
+            const std::optional<int> level = driver.probe().level;
+            return level && *level >= kFirstArenaLevel && *level < kFirstArenaLevel + kArenaLevelCount;
+        };
+        if (!clicks({"BTN_PK", "BTN_PK_RANDOM", "BTN_PK_OK"})(driver) || !driver.until("the arena", inArena) ||
+            !fight(driver, kArenaTicks))
+            return false;
+        world().hero->endArenaFight(result);
+        return true;
+    };
+}
+
+/// Closes the box that tells how a request went, as a tap anywhere does.
+bool readTheBox(Driver& driver)
+{
+    return !shown(FormId::MessageBox) ||
+           (driver.tap({kScreenWidth / 2, kScreenHeight / 2}) && driver.tick(kSettleTicks));
+}
+
+/// The arena once the week of the fights is over: the server pays for the rank it ended on, after the day's gift.
+bool nextWeeksArena(Driver& driver)
+{
+    driver.host().clock().advance(std::chrono::days(kDaysPerWeek));
+    return clicks({"BTN_PK"})(driver) &&
+           driver.until(
+               "the day's gift", [] { return shown(FormId::MessageBox); }, kOpenPatienceTicks) &&
+           readTheBox(driver);
+}
+
+/// As the friends' list is filled in play: a few of the suggested players, who take the application at once.
+bool makeFriends(Driver& driver)
+{
+    if (!clicks({"BTN_FRIENDS_SYSTEM", "BTN_SUGGEST_FRIEND"})(driver))
+        return false;
+    for (int added = 0; added < kFriendsMade; ++added) {
+        // Each one is told in a box that a tap closes.
+        std::vector<platform::Point> rows;
+        ui::forEachDrawnWidget(*platform::Director::shared().scene(), [&](ui::Widget& widget) {
+            if (widget.name() == "BTN_ADD_FRIEND")
+                rows.push_back(widget.worldCenter());
+        });
+        // The list keeps a new friend's row, so each application takes the next one down.
+        if (added >= std::ssize(rows) || !driver.tap(rows[added]) || !driver.tick(kSettleTicks) || !readTheBox(driver))
+            return false;
+    }
+    return clicks({"BTN_EXIT", "BTN_EXIT"})(driver);
+}
+
 void say(DialogKind kind, std::string_view text)
 {
     CommonDialog* dialog = CommonDialog::create();
@@ -165,11 +241,28 @@ void outfit()
             world().unlockADuplicate(dungeons[i]->id);
         world().curDuplicateMode = before;
     }
+    const auto& floors = world().dungeonLists[DungeonMode::TrialTower];
+    for (size_t i = 0; i < std::min<size_t>(kFloorsClimbed, floors.size()); ++i) {
+        floors[i]->finished = true;
+        for (TowerSet* set : hero.towerSets) {
+            if (set->dungeonId == floors[i]->id)
+                set->firstRewardState = ClaimState::Taken;
+        }
+    }
     // The box of a newly reached chapter would cover the story's list whenever it opens.
     world().newChapter = false;
     hero.setMoney(123'456);
     hero.setDiamond(2'345);
     hero.addfullHP(false);
+}
+
+/// The trial tower in the mode that pays, as a player online picks it.
+bool trialTower(Driver& driver)
+{
+    return opens(FormId::TowerMode)(driver) && clicks({"BTN_GROUND", "BTN_NET"})(driver) &&
+           driver.until(
+               "the tower", [] { return shown(FormId::SelectTower); }, kOpenPatienceTicks) &&
+           driver.tick(kSettleTicks);
 }
 
 std::vector<Shot> formShots()
@@ -184,7 +277,8 @@ std::vector<Shot> formShots()
         {FormId::Help, "help", title, clicks({"BTN_HELP"})},
         {FormId::PictureScene, "picture-scene", title, opens(FormId::PictureScene)},
         {FormId::SelectHero, "select-hero", title, clicks({"BTN_MIAN_CONTINUE"})},
-        {FormId::Loading, "loading", title, clicks({"BTN_MIAN_CONTINUE", "BTN_HERO0", "BTN_ENTERGAME"})},
+        {FormId::Loading, "loading", title, clicks({"BTN_MIAN_CONTINUE", "BTN_HERO0", "BTN_ENTERGAME"}),
+         kLoadingShotTicks},
         {FormId::Hud, "hud", town, [](Driver&) { return true; }},
         {FormId::HeroMenu, "hero-menu", town, clicks({"BTN_ENTER_UI"})},
         {FormId::WeaponDetail, "weapon-detail", town,
@@ -209,6 +303,7 @@ std::vector<Shot> formShots()
          }},
         {FormId::TeachingReward, "teaching-reward", town, opens(FormId::TeachingReward)},
         {FormId::SelectLevel, "select-level", town, clicks({"BTN_COMMON_DUP"})},
+        {FormId::SelectLevel, "select-level-next", town, clicks({"BTN_COMMON_DUP", "BTN_TURNRIGHT"})},
         {FormId::LevelEntry, "level-entry", town, clicks({"BTN_COMMON_DUP", "BTN_START_GAME"})},
         {FormId::LevelReward, "level-reward", town, clicks({"BTN_COMMON_DUP", "BTN_EASYBOX"})},
         {FormId::ReceiveAll, "receive-all", town, then(clicks({"BTN_COMMON_DUP"}), opens(FormId::ReceiveAll))},
@@ -219,35 +314,33 @@ std::vector<Shot> formShots()
              return showForm(FormId::ModeChoice) != nullptr;
          }},
         {FormId::TowerMode, "tower-mode", town, opens(FormId::TowerMode)},
-        {FormId::SelectTower, "select-tower", town,
-         then(opens(FormId::TowerMode), clicks({"BTN_GROUND", "BTN_NORMAL"}))},
+        {FormId::SelectTower, "select-tower", town, trialTower},
         {FormId::TowerReward, "tower-reward", town,
-         then(then(opens(FormId::TowerMode), clicks({"BTN_GROUND", "BTN_NORMAL"})),
-              opens(FormId::TowerReward, [] { return FormArgument(world().hero->towerSets.front()); }))},
+         then(trialTower, opens(FormId::TowerReward, [] { return FormArgument(world().hero->towerSets.front()); }))},
         {FormId::BossCaution, "boss-caution", town,
          then(then(opens(FormId::TowerMode), clicks({"BTN_BOSSRUSH", "BTN_NORMAL"})), opens(FormId::BossCaution))},
-        {FormId::Sweeping, "sweeping", town,
-         then(then(opens(FormId::TowerMode), clicks({"BTN_GROUND", "BTN_NORMAL"})), opens(FormId::Sweeping))},
-        {FormId::SweepFinished, "sweep-finished", town,
-         then(then(opens(FormId::TowerMode), clicks({"BTN_GROUND", "BTN_NORMAL"})), opens(FormId::SweepFinished))},
+        // The sweep takes three seconds, and the rows roll by for two more.
+        {FormId::Sweeping, "sweeping", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kSettleTicks / 2},
+        {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"}))},
         {FormId::Rules, "rules", town, then(opens(FormId::TowerMode), clicks({"BTN_TOWERRULE"}))},
         {FormId::PlayerRegister, "player-register", town, clicks({"BTN_PK"})},
         {FormId::PKMain, "pk-main", town, clicks({"BTN_PK", "BTN_RANDOM_NAME", "BTN_CONFIRM"})},
         {FormId::PKBackground, "pk-background", town, clicks({"BTN_PK"})},
-        {FormId::PKFinding, "pk-finding", town, then(clicks({"BTN_PK"}), opens(FormId::PKFinding)), false,
-         kSettleTicks},
+        {FormId::PKFinding, "pk-finding", town, then(clicks({"BTN_PK"}), opens(FormId::PKFinding)), kSettleTicks},
         {FormId::PKFound, "pk-found", town, clicks({"BTN_PK", "BTN_PK_RANDOM"})},
-        {FormId::PKWeekReward, "pk-week-reward", town, then(clicks({"BTN_PK"}), opens(FormId::PKWeekReward))},
-        {FormId::PKWin, "pk-win", town, then(clicks({"BTN_PK"}), opens(FormId::PKWin))},
-        {FormId::PKLose, "pk-lose", town, then(clicks({"BTN_PK"}), opens(FormId::PKLose))},
+        {FormId::PKWin, "pk-win", town, arenaFight(ArenaResult::Won)},
+        {FormId::PKLose, "pk-lose", town, arenaFight(ArenaResult::Lost)},
+        {FormId::PKWeekReward, "pk-week-reward", town, nextWeeksArena},
         {FormId::Complain, "complain", town, then(clicks({"BTN_PK"}), opens(FormId::Complain))},
         {FormId::SuggestFriend, "suggest-friend", town, clicks({"BTN_FRIENDS_SYSTEM", "BTN_SUGGEST_FRIEND"})},
         // The suggestions open by themselves on the first visit only.
-        {FormId::FriendMain, "friend-main", town, clicks({"BTN_FRIENDS_SYSTEM"})},
+        {FormId::FriendMain, "friend-main", town, then(makeFriends, clicks({"BTN_FRIENDS_SYSTEM"}))},
         {FormId::SearchedFriend, "searched-friend", town,
          then(clicks({"BTN_FRIENDS_SYSTEM"}),
               opens(FormId::SearchedFriend, [] { return FormArgument(world().online->self.get()); }))},
-        {FormId::MailMain, "mail-main", town, then(clicks({"BTN_FRIENDS_SYSTEM"}), opens(FormId::MailMain))},
+        // Friends made by the computer give back every gift at once.
+        {FormId::MailMain, "mail-main", town,
+         then(then(clicks({"BTN_FRIENDS_SYSTEM", "BTN_GIVE_ALL"}), readTheBox), clicks({"BTN_GIVE_SYSTEM"}))},
         {FormId::Waiting, "waiting", town, opens(FormId::Waiting)},
         {FormId::Question, "question", town, clicks({"BTN_PAUSE", "BTN_BACKMAIN"})},
         {FormId::MessageBox, "message-box", town,
@@ -258,8 +351,7 @@ std::vector<Shot> formShots()
              world().hero->initDefaultBuff(kLastingIronWall);
              world().hero->checkBuff(*world().hero, BuffId::IronWall);
              return driver.tick() && driver.click("BTN_BUFF_H0");
-         },
-         true},
+         }},
         {FormId::StoryDialog, "story-dialog", field,
          [](Driver&) {
              say(DialogKind::Story, "暮色笼罩着佐拉德大陆，钟楼的影子越拉越长。");
@@ -277,17 +369,14 @@ std::vector<Shot> formShots()
              return true;
          }},
         {FormId::Pause, "pause", field, clicks({"BTN_PAUSE"})},
-        {FormId::LevelResults, "level-results", field,
-         [](Driver&) {
-             world().EnterDuplicate(world().dungeonLists[DungeonMode::Story].front());
-             return showForm(FormId::LevelResults) != nullptr;
-         }},
+        // As the level's script opens it once the last monster falls.
+        {FormId::LevelResults, "level-results", Place::Run, opens(FormId::LevelResults)},
         {FormId::Revive, "revive", field,
          [](Driver&) {
              world().hero->setDeadState();
              return true;
          }},
-        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"}), true},
+        {FormId::MilitaryTitle, "military-title", town, clicks({"BTN_TITLE_ICON"})},
     };
 }
 
@@ -320,10 +409,7 @@ public:
             visit(chapter);
         for (const Boss& boss : kBosses)
             meet(boss);
-        const auto later = [](const Shot& it) { return !it.last; };
-        for (const Shot& shot : std::ranges::subrange(firstTown + 1, shots.end()) | std::views::filter(later))
-            take(shot);
-        for (const Shot& shot : shots | std::views::filter(&Shot::last))
+        for (const Shot& shot : std::ranges::subrange(firstTown + 1, shots.end()))
             take(shot);
         return m_missing;
     }
@@ -362,7 +448,7 @@ private:
 
     static std::string_view placeName(Place place)
     {
-        constexpr std::string_view kNames[] = {"title screen", "town", "field"};
+        constexpr std::string_view kNames[] = {"title screen", "town", "field", "dungeon"};
         return kNames[static_cast<int>(place)];
     }
 
@@ -373,7 +459,11 @@ private:
             return closeAllBut({FormId::MainMenu, FormId::Overlay}) && (shown(FormId::MainMenu) || backToTitle());
         if (!m_outfitted && !enterTown())
             return false;
+        if (place == Place::Run)
+            return approach(kDungeonsPerChapter - 1) && fight(m_driver, kRunTicks);
         closeAllBut({FormId::Hud, FormId::Overlay});
+        // As the way home heals a hero who comes back from a fight.
+        world().hero->addfullHP(false);
         const int level = place == Place::Town ? kTownLevel : kTestFieldLevel;
         if (world().curState != GameState::Run && world().curState != GameState::Loading)
             world().switchToState(GameState::Run);
@@ -391,6 +481,9 @@ private:
     {
         if (world().keyCondition)
             world().keyCondition->exitKeyConditions();
+        // Ending a lesson in play clears its hint, mask and hand; leaving it half way must too.
+        if (frmPromptTips* overlay = frmPromptTips::mInstance)
+            overlay->cleanATeachingGuide(GuideStep{});
         if (world().gameControl) {
             world().gameControl->DisableAllSpecialGrid();
             world().gameControl->clearControlHero();
@@ -415,7 +508,8 @@ private:
     /// Once the hero list has led into the town: the town again, with the buttons that the progress opens.
     bool enterTown()
     {
-        if (!world().hero || !m_driver.untilLevel(kTownLevel))
+        // The town's first script sets a new hero's lists up, and must not undo the outfit.
+        if (!world().hero || !m_driver.untilLevel(kTownLevel) || !m_driver.tick(kSettleTicks))
             return false;
         outfit();
         world().send(kTownLevel);
@@ -429,6 +523,8 @@ private:
         closeAllBut({FormId::Hud, FormId::Overlay});
         if (world().curState != GameState::Run)
             world().switchToState(GameState::Run);
+        // As a hero who sets out from the town.
+        world().hero->addfullHP(false);
         world().EnterDuplicate(world().getDuplicateItems(level));
         world().send(level);
         m_driver.tick(2);
@@ -438,10 +534,17 @@ private:
     void visit(int chapter)
     {
         const std::string file = fmt::format("chapter-{}.png", chapter);
-        const int level = (chapter - 1) * kDungeonsPerChapter + 2;
+        if (!approach((chapter - 1) * kDungeonsPerChapter + 2))
+            return miss(file + " (no monster came)");
+        write(file);
+    }
+
+    /// Enters the dungeon and walks on until its first monsters have come close.
+    bool approach(int level)
+    {
         enterDungeon(level);
         if (!m_driver.untilLevel(level))
-            return miss(file);
+            return false;
         world().setScriptVar(ScriptVar::HeroCannotDie, 1);
         putGuideAway();
         constexpr int kThumb = 1;
@@ -464,9 +567,7 @@ private:
             m_driver.up(kThumb);
         }
         m_driver.tick(kTicksPerSecond);
-        if (!monsterNear())
-            return miss(file + " (no monster came)");
-        write(file);
+        return monsterNear();
     }
 
     /// The chapter's last dungeon, with the boss awake and the hero beside it.
@@ -497,7 +598,7 @@ private:
         world().cameraX = hero.worldX() - kScreenWidth / 3;
         world().checkCameraBoundary();
         found->activateMyself();
-        m_driver.tick(kFightTicks);
+        fight(m_driver, kFightTicks);
         write(file);
     }
 

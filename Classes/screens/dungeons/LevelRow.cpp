@@ -7,7 +7,7 @@
 #include "core/items/WeaponSystem.h"
 #include "core/items/WeaponTables.h"
 #include "core/world/ZGame.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 
@@ -21,6 +21,9 @@ constexpr Color kSkillColor{0, 255, 0};
 constexpr Color kSystemColor{0, 0, 255};
 constexpr Color kUnknownColor{255, 255, 255};
 constexpr int kPreviewSlots = 2;
+/// A secret is written large and bold, so that it reads as a veil and not as a missing name.
+constexpr float kSecretFontSize = 20;
+constexpr float kSecretOutline = 1.6f;
 
 /// By how far the hero's level is above the dungeon's. A gap of exactly 10 keeps the colour that the row has.
 struct GapColor {
@@ -59,6 +62,7 @@ struct PreviewItem {
     bool unlocked = false;
     /// Only equipment has one.
     std::string frame{};
+    bool secret = false;
 };
 
 /// Skills, then the game system, then equipment.
@@ -114,6 +118,10 @@ void paintSlot(ui::Widget& row, int slot, const PreviewItem* item)
     icon->setPicture(item->icon);
     label->setText(item->text);
     label->setColor(item->color);
+    if (item->secret) {
+        platform::Label& text = row.find<ui::Label>(fmt::format("LBL_ITEM_{}", slot))->renderer();
+        text.setFont({text.font().file, kSecretFontSize, kSecretOutline});
+    }
     if (framed)
         frame->setPictures(item->frame, item->frame, item->frame);
 }
@@ -177,7 +185,9 @@ void LevelRow::paintUnlockPreview() const
 {
     std::vector<PreviewItem> items = previewOf(*m_dungeon);
     if (!checkPreDuplicateUnlock(*m_dungeon))
-        std::ranges::fill(items, PreviewItem{"icon/mode/ICON_00.png", "??????", kUnknownColor});
+        std::ranges::fill(
+            items,
+            PreviewItem{.icon = "icon/mode/ICON_00.png", .text = "??????", .color = kUnknownColor, .secret = true});
     for (int slot = 0; slot < kPreviewSlots; ++slot)
         paintSlot(*m_root, slot, slot < std::ssize(items) ? &items[slot] : nullptr);
 }
