@@ -185,6 +185,21 @@ TEST_F(OverlayTest, LevelUpRatesShowAsPercentages)
     EXPECT_EQ(label.text(), "705");
 }
 
+// The overlay is drawn above the HUD, so a boss's speech would hide the name of the skill that it casts.
+TEST_F(OverlayTest, ABossSkillBannerLiesClearOfASpeech)
+{
+    frmStencil& layouts = frmStencil::sharedFrmStencil();
+    const auto onScreen = [](const ui::Widget& widget) {
+        const Rect local = widget.localBounds();
+        const Point corner = widget.toWorld(local.origin());
+        const Point opposite = widget.toWorld({local.maxX(), local.maxY()});
+        return Rect{corner, Size(opposite.x - corner.x, opposite.y - corner.y)};
+    };
+    const ui::Widget& banner = *layouts.getForm(Layout::Hud)->find("IMG_BOSS_DBM");
+    const ui::Widget& speech = *layouts.getForm(Layout::SpeechBubble)->find("IMG_CONVENIENCE_BG");
+    EXPECT_FALSE(onScreen(banner).intersects(onScreen(speech)));
+}
+
 TEST_F(OverlayTest, EveryHintBoxHasATextAndStaysOnTheScreen)
 {
     RewardManager& tables = *RewardManager::sharedRewardManager();
