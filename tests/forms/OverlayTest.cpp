@@ -185,6 +185,23 @@ TEST_F(OverlayTest, LevelUpRatesShowAsPercentages)
     EXPECT_EQ(label.text(), "705");
 }
 
+TEST_F(OverlayTest, ASpeakerWithoutAFaceLeavesItsRoomToTheWords)
+{
+    const ui::Widget& glow = *overlay->find("IMG_CONVENIENCE_GLOW");
+    const ui::Widget& name = *overlay->find("LBL_CONVENIENCE_NAME");
+    ASSERT_TRUE(overlay->showConvenienceDialog(*speech("站住！"_gbk, 4)));
+    EXPECT_TRUE(glow.isVisible());
+    const float besideAFace = name.position().x;
+    host.step(20);
+    overlay->closeConvenienceDialog();
+    host.step(20);
+
+    ASSERT_TRUE(overlay->showConvenienceDialog(*speech("回去吧。"_gbk, -1)));
+    EXPECT_FALSE(glow.isVisible());
+    EXPECT_LT(name.position().x, besideAFace);
+    EXPECT_EQ(overlay->find("LBL_CONVENIENCE_CONTENT")->position().x, name.position().x);
+}
+
 // The overlay is drawn above the HUD, so a boss's speech would hide the name of the skill that it casts.
 TEST_F(OverlayTest, ABossSkillBannerLiesClearOfASpeech)
 {

@@ -170,6 +170,14 @@ bool nextWeeksArena(Driver& driver)
            readTheBox(driver);
 }
 
+/// A suggested player whom the hero did not befriend, found by the number that a player would type.
+bool searchStranger(Driver& driver)
+{
+    if (!clicks({"BTN_FRIENDS_SYSTEM", "BTN_INPUT_USERID"})(driver) || world().online->suggestedFriends.empty())
+        return false;
+    return driver.type(world().online->suggestedFriends.back()->getUserID()) && clicks({"BTN_SEARCH_FRIEND"})(driver);
+}
+
 /// As the friends' list is filled in play: a few of the suggested players, who take the application at once.
 bool makeFriends(Driver& driver)
 {
@@ -335,9 +343,7 @@ std::vector<Shot> formShots()
         {FormId::SuggestFriend, "suggest-friend", town, clicks({"BTN_FRIENDS_SYSTEM", "BTN_SUGGEST_FRIEND"})},
         // The suggestions open by themselves on the first visit only.
         {FormId::FriendMain, "friend-main", town, then(makeFriends, clicks({"BTN_FRIENDS_SYSTEM"}))},
-        {FormId::SearchedFriend, "searched-friend", town,
-         then(clicks({"BTN_FRIENDS_SYSTEM"}),
-              opens(FormId::SearchedFriend, [] { return FormArgument(world().online->self.get()); }))},
+        {FormId::SearchedFriend, "searched-friend", town, searchStranger},
         // Friends made by the computer give back every gift at once.
         {FormId::MailMain, "mail-main", town,
          then(then(clicks({"BTN_FRIENDS_SYSTEM", "BTN_GIVE_ALL"}), readTheBox), clicks({"BTN_GIVE_SYSTEM"}))},

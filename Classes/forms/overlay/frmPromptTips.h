@@ -184,6 +184,8 @@ private:
     ui::Widget* m_timerPanel = nullptr;
     ui::Widget* m_speechLayout = nullptr;
     bool m_speechOpen = false;
+    /// Where the speaker and the words begin beside a portrait.
+    float m_speechTextX = 0;
     bool m_rareEquipFree = true;
     bool m_timerRunning = false;
     RefPtr<Armature> m_arrow;

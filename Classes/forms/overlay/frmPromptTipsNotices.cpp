@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr int kPortraitCount = 9;
+/// What a portrait and its glow take of a speech's width; a speaker without a face leaves it to the words.
+constexpr float kPortraitRoom = 80;
 constexpr std::string_view kSpeechIn = "ConvenienceIn";
 constexpr std::string_view kSpeechOut = "ConvenienceOut";
 
@@ -50,6 +52,12 @@ bool frmPromptTips::showConvenienceDialog(const ConveniceDialog& dialog)
         return false;
     for (int i = 0; i < kPortraitCount; ++i)
         m_speechLayout->find(fmt::format("IMG_CONVENIENCE_PORTRAIT_{}", i))->setVisible(i == dialog.portrait);
+    const bool portrayed = isWithin(dialog.portrait, 0, kPortraitCount - 1);
+    m_speechLayout->find("IMG_CONVENIENCE_GLOW")->setVisible(portrayed);
+    for (const char* text : {"LBL_CONVENIENCE_NAME", "LBL_CONVENIENCE_CONTENT"}) {
+        ui::Widget* label = m_speechLayout->find(text);
+        label->setPosition({m_speechTextX - (portrayed ? 0 : kPortraitRoom), label->position().y});
+    }
     visualConvenience();
     m_speechLayout->setVisible(true);
     setText(m_speechLayout->find("LBL_CONVENIENCE_NAME"), dialog.speaker);
