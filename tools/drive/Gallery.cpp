@@ -57,6 +57,7 @@ constexpr int kArenaTicks = 3 * kTicksPerSecond;
 /// The computer-made players whom the hero befriends, so that the lists and the gifts have rows.
 constexpr int kFriendsMade = 3;
 constexpr int kDaysPerWeek = 7;
+constexpr int kNoticesTicks = 10 * kTicksPerSecond;
 
 /// Run: a dungeon of the first chapter, a while into the fight.
 enum class Place { Title, Town, Field, Run };
@@ -329,7 +330,8 @@ std::vector<Shot> formShots()
          then(then(opens(FormId::TowerMode), clicks({"BTN_BOSSRUSH", "BTN_NORMAL"})), opens(FormId::BossCaution))},
         // The sweep takes three seconds, and the rows roll by for two more.
         {FormId::Sweeping, "sweeping", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kSettleTicks / 2},
-        {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"}))},
+        // Once the notices of what it brought, a rare drop and a stronger hero, have passed.
+        {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kNoticesTicks},
         {FormId::Rules, "rules", town, then(opens(FormId::TowerMode), clicks({"BTN_TOWERRULE"}))},
         {FormId::PlayerRegister, "player-register", town, clicks({"BTN_PK"})},
         {FormId::PKMain, "pk-main", town, clicks({"BTN_PK", "BTN_RANDOM_NAME", "BTN_CONFIRM"})},
