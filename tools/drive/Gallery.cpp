@@ -57,6 +57,7 @@ constexpr int kArenaTicks = 3 * kTicksPerSecond;
 /// The computer-made players whom the hero befriends, so that the lists and the gifts have rows.
 constexpr int kFriendsMade = 3;
 constexpr int kDaysPerWeek = 7;
+constexpr int kFightSignTicks = 2 * kTicksPerSecond;
 constexpr int kNoticesTicks = 10 * kTicksPerSecond;
 
 /// Run: a dungeon of the first chapter, a while into the fight.
@@ -574,7 +575,8 @@ private:
             m_driver.tick(kTicksPerSecond);
             m_driver.up(kThumb);
         }
-        m_driver.tick(kTicksPerSecond);
+        // Until the sign that the fight begins has faded away.
+        m_driver.tick(kFightSignTicks);
         return monsterNear();
     }
 
