@@ -1,5 +1,7 @@
 #include "core/data/DuplicateInfos.h"
+#include "core/ids/LevelId.h"
 #include "core/input/GameControl.h"
+#include "core/input/KeyCondition.h"
 #include "core/items/Weapon.h"
 #include "core/notices/RareEquipDispaly.h"
 #include "core/tables/RewardManager.h"
@@ -76,7 +78,7 @@ TEST_F(OverlayFieldTest, AGuideStepOpensItsGridOnceTheMaskHasClosedIn)
 {
     const GameControl& control = *world().gameControl;
     const Point inGrid = GameControl::getSpecialGridArray(GuideStep::StartDungeon).center();
-    overlay().addATeachingGuide(GuideStep::StartDungeon);
+    overlay().addAMaskArea(GuideStep::StartDungeon);
     tick(34);
     EXPECT_TRUE(control.isNeedCheck());
     EXPECT_FALSE(control.checkSpecialGrid(inGrid));
@@ -109,12 +111,74 @@ TEST_F(OverlayFieldTest, AStepBeyondTheHintTableShowsAnEmptyHint)
     auto& hints = RewardManager::sharedRewardManager()->hints;
     const auto shipped = hints;
     hints.resize(toInt(GuideStep::EquipmentTab));
-    overlay().addATeachingGuide(GuideStep::EquipmentTab);
+    overlay().addAMaskArea(GuideStep::EquipmentTab);
     tick(40);
     EXPECT_TRUE(
         world().gameControl->checkSpecialGrid(GameControl::getSpecialGridArray(GuideStep::EquipmentTab).center()));
     EXPECT_FALSE(shows(shipped.at(toInt(GuideStep::EquipmentTab)).utf8()));
     hints = shipped;
+}
+
+/// A new hero in town.
+class OverlayTownTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        startIn(kTownLevel);
+        tick(kTicksPerSecond);
+    }
+    /// Long enough for a shown step's spotlight to close in and its grid to open.
+    void settle() { tick(kTicksPerSecond); }
+    static bool opens(GuideStep step)
+    {
+        return world().gameControl->checkSpecialGrid(GameControl::getSpecialGridArray(step).center());
+    }
+    void tapIn(GuideStep step) { ASSERT_TRUE(driver().tap(GameControl::getSpecialGridArray(step).center())); }
+};
+
+TEST_F(OverlayTownTest, AStepWaitsWhileAFormCoversItsControlAndShowsOnceItIsInFront)
+{
+    KeyCondition& guide = *world().keyCondition;
+    // The shop opens over the hero-menu button just as the lesson begins.
+    click("BTN_PKSHOP");
+    guide.initKeyConditions(32);
+    settle();
+    ASSERT_TRUE(guide.isShowing(GuideStep::OpenHeroMenu));
+    EXPECT_FALSE(world().gameControl->isNeedCheck());
+    EXPECT_FALSE(shows("打开角色菜单"));
+    click("BTN_EXIT");
+    settle();
+    EXPECT_FALSE(shownForm(FormId::Shopping));
+    EXPECT_TRUE(opens(GuideStep::OpenHeroMenu));
+    EXPECT_TRUE(shows("打开角色菜单"));
+
+    tapIn(GuideStep::OpenHeroMenu);
+    settle();
+    ASSERT_TRUE(shownForm(FormId::HeroMenu));
+    EXPECT_TRUE(guide.isShowing(GuideStep::EquipmentTab));
+    EXPECT_TRUE(opens(GuideStep::EquipmentTab));
+}
+
+TEST_F(OverlayTownTest, AStepOfAFormThatIsNotOpenWaitsForIt)
+{
+    KeyCondition& guide = *world().keyCondition;
+    guide.initKeyConditions(19);
+    settle();
+    ASSERT_TRUE(guide.isShowing(GuideStep::StartDungeon));
+    EXPECT_FALSE(world().gameControl->isNeedCheck());
+    // The player is free to go elsewhere first.
+    click("BTN_ENTER_UI");
+    settle();
+    ASSERT_TRUE(shownForm(FormId::HeroMenu));
+    EXPECT_FALSE(world().gameControl->isNeedCheck());
+    click("BTN_BACK");
+    settle();
+    click("BTN_COMMON_DUP");
+    settle();
+    ASSERT_TRUE(shownForm(FormId::SelectLevel));
+    EXPECT_TRUE(opens(GuideStep::StartDungeon));
+    EXPECT_TRUE(shows("进入关卡"));
 }
 
 TEST_F(OverlayFieldTest, TwoLevelsShowOnePanelAndThenTheFightingValue)

@@ -95,11 +95,8 @@ bool KeyCondition::hitKeyConditionsBegin(GuideStep step)
 {
     if (!isShowing(step))
         return false;
-    if (frmPromptTips* overlay = frmPromptTips::mInstance) {
-        overlay->cleanAHandShapGuide();
-        overlay->cleanAMaskArea();
-        overlay->hideATeachingText();
-    }
+    if (frmPromptTips* overlay = frmPromptTips::mInstance)
+        overlay->beginATeachingGuide();
     return true;
 }
 

@@ -41,6 +41,27 @@ constexpr SpecialHand kSpecialHands[] = {
     {76, 12, Point{400, 240}},
 };
 
+struct Holder {
+    FormId form;
+    std::initializer_list<int> steps;
+};
+// Each layout must keep the step's control under the middle of its grid.
+const Holder kHolders[] = {
+    {FormId::Hud, {1, 2, 7, 8, 9, 26, 27, 28, 29, 30, 39, 41, 46, 48, 53, 54, 57, 60, 61, 62, 63, 65, 72}},
+    {FormId::HeroMenu, {3, 18, 42, 43, 52, 58, 71}},
+    {FormId::SacrificeType, {22}},
+    {FormId::SacrificeResult, {23}},
+    {FormId::MilitaryTitle, {49}},
+    {FormId::SelectLevel, {50}},
+    {FormId::LevelEntry, {51}},
+    {FormId::TowerMode, {55}},
+    {FormId::SelectTower, {56}},
+    {FormId::MessageBox, {59}},
+    {FormId::Revive, {66}},
+    {FormId::ModeChoice, {67, 68}},
+    {FormId::PlayerRegister, {70}},
+};
+
 Point whole(float x, float y)
 {
     return {std::trunc(x), std::trunc(y)};
@@ -80,6 +101,15 @@ GuideLook guideLookOf(GuideStep step, Rect grid, Size textBox)
         look.hand.reset();
     }
     return look;
+}
+
+std::optional<FormId> guideHolderOf(GuideStep step)
+{
+    for (const Holder& holder : kHolders) {
+        if (std::ranges::count(holder.steps, toInt(step)) > 0)
+            return holder.form;
+    }
+    return std::nullopt;
 }
 
 } // namespace game

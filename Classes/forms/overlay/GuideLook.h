@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/ids/FormId.h"
 #include "core/ids/GuideStep.h"
 
 #include <optional>
@@ -15,5 +16,9 @@ struct GuideLook {
 };
 
 GuideLook guideLookOf(GuideStep step, Rect grid, Size textBox);
+
+/// The form whose control a step points at, for the steps that something starts. None for the steps that a tap
+/// anywhere ends, for the joystick, and for those that no scenario in use holds.
+std::optional<FormId> guideHolderOf(GuideStep step);
 
 } // namespace game

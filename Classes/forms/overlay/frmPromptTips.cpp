@@ -74,6 +74,7 @@ void frmPromptTips::onEnter()
 
 void frmPromptTips::update(float)
 {
+    followTeachingGuide();
     world().logicMessageTips();
     world().logicRareEquipDisplay();
     world().logicRewardIPhone6();

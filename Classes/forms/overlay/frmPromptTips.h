@@ -127,10 +127,15 @@ public:
 
     // ---- The tutorial
 
-    void addATeachingGuide(GuideStep step) { addAMaskArea(step); }
+    /// Shows the step once the control that it points at is in front, and takes it away again while another form
+    /// covers that control or its own form is not there, so that the guide never bars the way to the form in front.
+    void addATeachingGuide(GuideStep step);
     /// Closes the mask in on the step's grid. The hand and the hint follow, and only then does the grid take touches.
     void addAMaskArea(GuideStep step);
     void cleanATeachingGuide(GuideStep step);
+    /// The player has begun the step's action: hand, mask and hint go, the grid stays, and the step no longer follows
+    /// its control.
+    void beginATeachingGuide();
     void cleanAHandShapGuide();
     void cleanAMaskArea();
     void showATeachingText(const GbkText& text, Point position, int zOrder);
@@ -174,6 +179,10 @@ private:
     void LevelUPActionFinished();
     void initTeachingGuide();
     void cancelPendingHint();
+    /// Shows or withdraws the awaited step as its control comes into reach or goes out of it.
+    void followTeachingGuide();
+    bool isInReach(GuideStep step) const;
+    void withdrawTeachingGuide();
     void addAMaskAreaDoneCallback(GuideStep step);
     static void addAHandler(Armature& hand, Point position, int movement);
     /// Opens the waiting form until `onReply` is called.
@@ -198,6 +207,8 @@ private:
         RefPtr<Sprite> stencil;
         RefPtr<Node> mask;
         RefPtr<platform::Action> pendingHint;
+        std::optional<GuideStep> awaited; ///< Shown, or waiting for its control.
+        bool presented = false;
     } m_guide;
 };
 

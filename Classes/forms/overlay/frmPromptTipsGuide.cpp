@@ -12,7 +12,9 @@
 #include "platform/armature/Armature.h"
 #include "platform/scene/Actions.h"
 #include "platform/scene/ClippingNode.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Inspect.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,45 @@ void frmPromptTips::initTeachingGuide()
     m_guide.textBox = frmStencil::sharedFrmStencil().getForm(Layout::TeachingGuide);
     addChild(m_guide.textBox);
     hideATeachingText();
+}
+
+void frmPromptTips::addATeachingGuide(GuideStep step)
+{
+    withdrawTeachingGuide();
+    m_guide.awaited = step;
+    m_guide.presented = false;
+    followTeachingGuide();
+}
+
+void frmPromptTips::followTeachingGuide()
+{
+    if (!m_guide.awaited)
+        return;
+    const bool reachable = isInReach(*m_guide.awaited);
+    if (reachable == m_guide.presented)
+        return;
+    m_guide.presented = reachable;
+    if (reachable)
+        addAMaskArea(*m_guide.awaited);
+    else
+        withdrawTeachingGuide();
+}
+
+bool frmPromptTips::isInReach(GuideStep step) const
+{
+    const std::optional<FormId> holder = guideHolderOf(step);
+    if (!holder)
+        return true;
+    const frmBase* form = shownForm(*holder);
+    if (!form)
+        return false;
+    const Node* touched =
+        ui::widgetTouchedAt(*platform::Director::shared().scene(), GameControl::getSpecialGridArray(step).center());
+    for (const Node* node = touched; node; node = node->parent()) {
+        if (node == form || node == this)
+            return true;
+    }
+    return !touched;
 }
 
 void frmPromptTips::addAMaskArea(GuideStep step)
@@ -96,6 +137,20 @@ void frmPromptTips::addAHandler(Armature& hand, Point position, int movement)
 }
 
 void frmPromptTips::cleanATeachingGuide(GuideStep)
+{
+    m_guide.awaited.reset();
+    withdrawTeachingGuide();
+}
+
+void frmPromptTips::beginATeachingGuide()
+{
+    m_guide.awaited.reset();
+    cleanAHandShapGuide();
+    cleanAMaskArea();
+    hideATeachingText();
+}
+
+void frmPromptTips::withdrawTeachingGuide()
 {
     cancelPendingHint();
     world().gameControl->DisableAllSpecialGrid();
