@@ -214,6 +214,25 @@ TEST_F(WorldTest, ATrackMovesInWholeStepsAndPassesOverEmptySlots)
     EXPECT_EQ(world().cameraTarget, &hero());
 }
 
+TEST_F(WorldTest, ACutSceneCutShortByThePauseGivesTheGameBack)
+{
+    const RefPtr<GameTrailer> track = makeRef<GameTrailer>();
+    track->duration = 10 * kTicksPerSecond;
+    world().cleanTrailers();
+    world().trailers.push_back(track);
+    // The finger is on the pause button when a script starts the cut-scene.
+    const ui::Widget* pause = ui::topmostDrawnWidget(*platform::Director::shared().scene(), "BTN_PAUSE");
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(driver().down(1, pause->worldCenter()));
+    world().initTrailer(0);
+    tick();
+    ASSERT_TRUE(driver().up(1));
+    tick(kTicksPerSecond);
+    ASSERT_EQ(world().curState, GameState::Pause);
+    click("BTN_BACKGROUND");
+    EXPECT_TRUE(tickUntil([] { return world().curState == GameState::Run; }, kTicksPerSecond));
+}
+
 TEST_F(WorldTest, TheKillAllSequenceKillsTheHeroToo)
 {
     ZObject& monster = spawn();

@@ -111,7 +111,11 @@ void ZGame::initTrailer(int index)
 
 void ZGame::logicTrailer()
 {
-    if (!curTrailer || curTrailer->duration < trailerClock) {
+    if (!curTrailer) {
+        // Another state cut the track short, and leaving it ended the track: the state before is that one, so
+        // going back to it would never end.
+        switchToState(GameState::Run);
+    } else if (curTrailer->duration < trailerClock) {
         switchToState(prevState);
     } else {
         for (const GameTrailer::Actor& actor : curTrailer->actors) {
