@@ -214,23 +214,37 @@ TEST_F(WorldTest, ATrackMovesInWholeStepsAndPassesOverEmptySlots)
     EXPECT_EQ(world().cameraTarget, &hero());
 }
 
-TEST_F(WorldTest, ACutSceneCutShortByThePauseGivesTheGameBack)
+void startLongCutScene()
 {
     const RefPtr<GameTrailer> track = makeRef<GameTrailer>();
     track->duration = 10 * kTicksPerSecond;
     world().cleanTrailers();
     world().trailers.push_back(track);
-    // The finger is on the pause button when a script starts the cut-scene.
+    world().initTrailer(0);
+}
+
+TEST_F(WorldTest, ACutSceneCutShortByThePauseGivesTheGameBack)
+{
+    startLongCutScene();
+    tick();
+    world().switchToState(GameState::Pause);
+    showForm(FormId::Pause);
+    tick(kTicksPerSecond);
+    click("BTN_BACKGROUND");
+    EXPECT_TRUE(tickUntil([] { return world().curState == GameState::Run; }, kTicksPerSecond));
+}
+
+TEST_F(WorldTest, AHudButtonLetGoOnceTheGameHasStoppedDoesNothing)
+{
     const ui::Widget* pause = ui::topmostDrawnWidget(*platform::Director::shared().scene(), "BTN_PAUSE");
     ASSERT_TRUE(pause);
     ASSERT_TRUE(driver().down(1, pause->worldCenter()));
-    world().initTrailer(0);
+    startLongCutScene();
     tick();
     ASSERT_TRUE(driver().up(1));
-    tick(kTicksPerSecond);
-    ASSERT_EQ(world().curState, GameState::Pause);
-    click("BTN_BACKGROUND");
-    EXPECT_TRUE(tickUntil([] { return world().curState == GameState::Run; }, kTicksPerSecond));
+    tick();
+    EXPECT_EQ(world().curState, GameState::TrailerRun);
+    EXPECT_FALSE(shownForm(FormId::Pause));
 }
 
 TEST_F(WorldTest, TheKillAllSequenceKillsTheHeroToo)
