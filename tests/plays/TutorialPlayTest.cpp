@@ -1,6 +1,10 @@
+#include "core/input/GameControl.h"
+#include "core/input/KeyCondition.h"
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
 #include "core/tables/RewardManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
 
@@ -8,6 +12,32 @@
 
 namespace game {
 namespace {
+
+/// Hears every new touch first and takes none: it notes those that miss the rectangle of the guide step that shows.
+class GuideWatch : public platform::Layer {
+public:
+    GuideWatch()
+    {
+        setTouchMode(platform::TouchMode::Swallowing, kFirstPriority);
+        setTouchEnabled(true);
+    }
+    bool touchBegan(const platform::Touch& touch) override
+    {
+        const KeyCondition* guide = world().keyCondition;
+        if (!guide || !guide->active || GameControl::endsAtATapAnywhere(guide->currentStep))
+            return false;
+        ++guided;
+        if (!GameControl::getSpecialGridArray(guide->currentStep).contains(touch.location))
+            strays.push_back(
+                fmt::format("step {} at ({}, {})", toInt(guide->currentStep), touch.location.x, touch.location.y));
+        return false;
+    }
+    int guided = 0;
+    std::vector<std::string> strays;
+
+private:
+    static constexpr int kFirstPriority = -2000; // Ahead of the input gate.
+};
 
 class TutorialPlayTest : public ClickPlay {
 protected:
@@ -56,6 +86,8 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
     press("BTN_BACKGROUND");
     ASSERT_FALSE(shownForm(FormId::PictureScene));
 
+    const RefPtr<GuideWatch> watch = makeRef<GuideWatch>();
+    platform::Director::shared().scene()->addChild(watch);
     std::set<int> steps;
     std::set<int> levels;
     ASSERT_TRUE(AutoPlayer(driver()).playUntil(
@@ -69,6 +101,8 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
         << driver().state();
     EXPECT_THAT(steps, testing::ElementsAre(0, 1, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31));
     EXPECT_THAT(levels, testing::ElementsAre(kTutorialLevel, kSecondTutorialLevel, kWideHitTutorialLevel));
+    EXPECT_GT(watch->guided, 0);
+    EXPECT_THAT(watch->strays, testing::IsEmpty());
 
     settle();
     EXPECT_EQ(textOf("ATL_REWARD_MONEY"), "5000");

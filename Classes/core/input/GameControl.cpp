@@ -93,6 +93,11 @@ bool GameControl::checkFullScreenGrid()
     return true;
 }
 
+bool GameControl::endsAtATapAnywhere(GuideStep step)
+{
+    return std::ranges::count(kTapAnywhereSteps, step) > 0;
+}
+
 Rect GameControl::getSpecialGridArray(GuideStep grid)
 {
     const Grid* found = std::ranges::find(kGrids, toInt(grid), &Grid::step);

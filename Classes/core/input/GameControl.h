@@ -26,6 +26,8 @@ public:
     bool checkSpecialGrid(Point point) const;
     /// Ends the first enabled step of those that a tap anywhere ends. False if there is none.
     bool checkFullScreenGrid();
+    /// Whether a tap anywhere on the screen ends the step.
+    static bool endsAtATapAnywhere(GuideStep step);
     /// Empty for a step that highlights nothing.
     static Rect getSpecialGridArray(GuideStep grid);
     static Point getSpecialGridPoint(GuideStep) { return {}; }
