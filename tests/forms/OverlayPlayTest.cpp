@@ -1,3 +1,5 @@
+#include "actors/buffs/BuffBase.h"
+#include "actors/buffs/BuffSystem.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
 #include "core/input/GameControl.h"
@@ -117,6 +119,26 @@ TEST_F(OverlayFieldTest, AStepBeyondTheHintTableShowsAnEmptyHint)
         world().gameControl->checkSpecialGrid(GameControl::getSpecialGridArray(GuideStep::EquipmentTab).center()));
     EXPECT_FALSE(shows(shipped.at(toInt(GuideStep::EquipmentTab)).utf8()));
     hints = shipped;
+}
+
+TEST_F(OverlayFieldTest, EachLowHealthLessonEndsByATapInItsGrid)
+{
+    KeyCondition& guide = *world().keyCondition;
+    for (const int scenario : {24, 25, 26}) {
+        SCOPED_TRACE(scenario);
+        // The cure's slot shows only while a harm lasts.
+        if (scenario == 25)
+            BuffSystem::produceBuff(BuffId::Poison, 1)->addExtraProbability(100)->affectObject(hero());
+        // As the hero starts them.
+        guide.initKeyConditions(scenario);
+        world().setScriptVar(ScriptVar::Guide, scenario);
+        tick(kTicksPerSecond);
+        ASSERT_TRUE(guide.active);
+        ASSERT_TRUE(driver().tap(GameControl::getSpecialGridArray(guide.currentStep).center()));
+        tick();
+        EXPECT_FALSE(guide.active);
+        EXPECT_FALSE(world().gameControl->isNeedCheck());
+    }
 }
 
 /// A new hero in town.
