@@ -207,7 +207,9 @@ protected:
                 return button && platform::ui::widgetTouchedAt(scene(), button->worldCenter()) == button;
             });
             const KeyCondition* guide = world().keyCondition;
-            if (guide && guide->active && guide->currentStep != GuideStep::Joystick &&
+            // A lesson that waits for its control to come to the front bars nothing.
+            const bool guided = guide && guide->active && world().gameControl->isNeedCheck();
+            if (guided && guide->currentStep != GuideStep::Joystick &&
                 guide->currentStep != GuideStep::SacrificeResult) {
                 // A lesson lets the player go on only where it points.
                 const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);

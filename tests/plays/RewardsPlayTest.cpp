@@ -105,6 +105,13 @@ TEST_F(RewardsPlayTest, EachSignInPaysOnceADayForAWeekAndThenStartsOver)
         waitUntil(day, 2 * kHour);
         EXPECT_EQ(signIn(kCommon), 2000 * (day + 1));
         EXPECT_EQ(signIn(kVip), 3000 * (day + 1));
+        if (day == 0) {
+            // A restart on the same day changes nothing.
+            startAt(day, 3 * kHour);
+            enterTown();
+            EXPECT_EQ(signIn(kCommon), 0);
+            EXPECT_EQ(signIn(kVip), 0);
+        }
         waitUntil(day + 1, -60);
         EXPECT_EQ(signIn(kCommon), 0);
         EXPECT_EQ(signIn(kVip), day < 6 ? 0 : 3000) << "only the second track starts over at once";
