@@ -508,6 +508,23 @@ TEST_F(Sacrifice, TheGuidedDrawLiesUnderTheGuideAndLeavesTheGuaranteeAlone)
     EXPECT_EQ(hero().sacrificeGuarantees[0], counter);
 }
 
+TEST_F(Sacrifice, TheMenuStaysWhileItsDialogIsOpen)
+{
+    open(MenuTab::Sacrifice);
+    // The back button is let go of only once the choice has opened.
+    ASSERT_TRUE(driver().down(1, drawn("BTN_BACK")->worldCenter()));
+    press("BTN_SACRIFICE_ITEM0");
+    ASSERT_TRUE(driver().up(1));
+    tick(kSettleTicks);
+    EXPECT_TRUE(shownForm(FormId::HeroMenu));
+    ASSERT_TRUE(shownForm(FormId::SacrificeType));
+    press("BTN_CONTINUE");
+    press("BTN_BACK");
+    EXPECT_FALSE(shownForm(FormId::HeroMenu));
+    EXPECT_FALSE(shownForm(FormId::SacrificeType));
+    EXPECT_EQ(world().curState, GameState::Run);
+}
+
 TEST_F(Sacrifice, AScriptCanOpenTheOracleDraw)
 {
     hero().addAGoods(toInt(GoodsId::ImplySacrifice), 1);
