@@ -525,6 +525,19 @@ TEST_F(Sacrifice, TheMenuStaysWhileItsDialogIsOpen)
     EXPECT_EQ(world().curState, GameState::Run);
 }
 
+TEST_F(Sacrifice, TwoFingersOnTheTokensOpenOneChoice)
+{
+    open(MenuTab::Sacrifice);
+    ASSERT_TRUE(driver().down(1, drawn("BTN_SACRIFICE_ITEM0")->worldCenter()));
+    ASSERT_TRUE(driver().down(2, drawn("BTN_SACRIFICE_ITEM1")->worldCenter()));
+    tick();
+    ASSERT_TRUE(driver().up(1));
+    ASSERT_TRUE(driver().up(2));
+    tick(kSettleTicks);
+    press("BTN_CONTINUE");
+    EXPECT_FALSE(shownForm(FormId::SacrificeType));
+}
+
 TEST_F(Sacrifice, AScriptCanOpenTheOracleDraw)
 {
     hero().addAGoods(toInt(GoodsId::ImplySacrifice), 1);
