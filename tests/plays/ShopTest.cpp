@@ -242,7 +242,7 @@ TEST_F(ShopTest, TheDetailsCloseWithTheSelectionAndNeedNoListener)
     EXPECT_TRUE(shownForm(FormId::WeaponDetail));
 }
 
-TEST_F(ShopTest, AShopThatATownScriptOpensUnderThePauseClosesWithTheGame)
+TEST_F(ShopTest, APauseLetGoOfOnceATownScriptHasOpenedAShopLeavesTheShopInFront)
 {
     // The finger is already on the pause button when the merchant's script opens his shop.
     driver().down(0, drawn("BTN_PAUSE")->worldCenter());
@@ -250,12 +250,11 @@ TEST_F(ShopTest, AShopThatATownScriptOpensUnderThePauseClosesWithTheGame)
     callIn(kSmith);
     driver().up(0);
     settle();
-    ASSERT_TRUE(shownForm(FormId::Pause) && shownForm(FormId::Shopping));
-    press("BTN_BACKMAIN");
-    press("BTN_YES");
-    EXPECT_TRUE(shownForm(FormId::SelectHero));
+    EXPECT_FALSE(shownForm(FormId::Pause));
+    ASSERT_TRUE(shownForm(FormId::Shopping));
+    press("BTN_EXIT");
     EXPECT_FALSE(shownForm(FormId::Shopping));
-    tick(kTicksPerSecond);
+    EXPECT_EQ(world().curState, GameState::Run);
 }
 
 TEST_F(ShopTest, TitlesAreGainedInOrderAtTheirPrice)
