@@ -4,7 +4,7 @@
     bench/window.py [build/release/bin/zorad]
 
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
-peak resident memory and the processor time of the game from /proc. The game's log marks the moments: the main menu, the start and the end of each level load, and every minute of
+peak resident memory (resetting the peak once in town) and the processor time of the game from /proc. The game's log marks the moments: the main menu, the start and the end of each level load, and every minute of
 ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from."""
 
 import os
@@ -112,6 +112,11 @@ class Game:
                     return int(line.split()[1]) / 1024  # MiB
         return 0
 
+    def reset_peak(self):
+        """From now on VmHWM is the peak since this moment."""
+        with open(f"/proc/{self.process.pid}/clear_refs", "w") as clear:
+            clear.write("5")
+
     def processor_seconds(self):
         with open(f"/proc/{self.process.pid}/stat") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
@@ -186,7 +191,11 @@ def main():
             game.click(START)
             load, loaded = enter_town(game, menu)
             results["a level load, s (the first)"] = load
-            results["peak resident memory in town, MiB"] = game.status("VmHWM")
+            results["peak resident memory since the launch, in town, MiB"] = game.status("VmHWM")
+            # What the main menu and the hero list held has gone by now.
+            game.reset_peak()
+            time.sleep(STANDING_SECONDS)
+            results["peak resident memory in town, from its first frames, MiB"] = game.status("VmHWM")
 
             loads, resident = [], [game.status("VmRSS")]
             for _ in range(LEVEL_LOADS):
@@ -203,7 +212,7 @@ def main():
             results["resident memory before the 50 loads, MiB"] = resident[0]
             results["resident memory after 10 loads, MiB"] = resident[10]
             results["resident memory after 50 loads, MiB"] = resident[-1]
-            results["peak resident memory over the 50 loads, MiB"] = game.status("VmHWM")
+            results["peak resident memory over the 50 loads, the main menu and the hero list included, MiB"] = game.status("VmHWM")
             results["processor use standing in town, share of a core"] = game.processor_share(STANDING_SECONDS)
             # With no window manager, unmapping is what minimising comes to.
             game.xdotool("windowunmap", window)

@@ -13,6 +13,8 @@
 #include "platform/scene/Application.h"
 #include "server/Server.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 namespace desktop {
@@ -21,6 +23,8 @@ namespace {
 using namespace platform;
 
 constexpr Size kWindowSize{1200, 720};
+/// Blocks from this size on are mapped on their own, and go back to the system when freed.
+constexpr int kMappedBlockBytes = 256 * 1024;
 // Every asset folder has the font.
 constexpr const char* kLandmarkAsset = "/fontlib/thght.ttf";
 
@@ -44,6 +48,9 @@ std::unique_ptr<AudioDevice> openAudio()
 
 int run(int argc, const char* const* argv, const ApplicationFactory& createApplication)
 {
+    // Decoded pictures and sounds come and go by the megabyte. By default the allocator would soon keep such blocks
+    // in its heap once freed, where they stay resident for good.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     Options options;
     if (const std::optional<int> exitCode = parseOptions(argc, argv, options))
         return *exitCode;

@@ -38,7 +38,15 @@ public:
     }
 
     bool loadMusic(const std::string& file) override { return track(file) != nullptr; }
-    bool loadEffect(const std::string& file) override { return effect(file) != nullptr; }
+    /// Reads the compressed file only. An effect is decoded when it is first played, so that the ones never heard
+    /// take no memory: decoded, the effects would fill ten times the space.
+    bool loadEffect(const std::string& file) override
+    {
+        Effect& effect = m_effects[file];
+        if (!effect.chunk && effect.file.empty())
+            effect.file = files::read(file).value_or(Bytes());
+        return effect.chunk || !effect.file.empty();
+    }
     bool playMusic(const std::string& file, bool loop) override
     {
         Mix_Music* music = track(file);
@@ -73,16 +81,29 @@ private:
             music.reset(Mix_LoadMUS(files::fullPath(file).c_str()));
         return music.get();
     }
+    struct Effect {
+        Bytes file; ///< Until it is decoded.
+        Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+    };
+
     Mix_Chunk* effect(const std::string& file)
     {
-        auto& chunk = m_effects[file];
-        if (!chunk)
-            chunk.reset(Mix_LoadWAV(files::fullPath(file).c_str()));
-        return chunk.get();
+        Effect& effect = m_effects[file];
+        if (effect.chunk)
+            return effect.chunk.get();
+        if (effect.file.empty())
+            effect.file = files::read(file).value_or(Bytes());
+        // The mixer would not close the stream of a broken file.
+        if (SDL_RWops* stream = SDL_RWFromConstMem(effect.file.data(), static_cast<int>(effect.file.size()))) {
+            effect.chunk.reset(Mix_LoadWAV_RW(stream, 0));
+            SDL_RWclose(stream);
+        }
+        effect.file = {};
+        return effect.chunk.get();
     }
 
     std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> m_tracks;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> m_effects;
+    std::map<std::string, Effect> m_effects;
 };
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "platform/backend/Owned.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
 
 namespace platform {
 namespace {
@@ -11,12 +15,65 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kBytesPerPixel = 4;
 
-void premultiply(const std::uint8_t* from, std::uint8_t* to)
+constexpr std::size_t kSignatureBytes = 8;
+constexpr int kOpaque = 0xff;
+
+void premultiply(std::uint8_t* pixel)
 {
-    const int alpha = from[3];
+    const int alpha = pixel[3];
+    if (alpha == kOpaque)
+        return;
     for (int channel = 0; channel < 3; ++channel)
-        to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);
-    to[3] = from[3];
+        pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+}
+
+/// What is left of the PNG in memory.
+struct Reader {
+    std::span<const std::uint8_t> rest;
+};
+
+void readBytes(png_structp png, png_bytep to, png_size_t count)
+{
+    auto& reader = *static_cast<Reader*>(png_get_io_ptr(png));
+    if (count > reader.rest.size())
+        png_error(png, "the picture ends early");
+    std::copy_n(reader.rest.begin(), count, to);
+    reader.rest = reader.rest.subspan(count);
+}
+
+/// A broken picture is reported by the caller; libpng's own messages would only clutter the terminal.
+void ignore(png_structp, png_const_charp) {}
+
+[[noreturn]] void giveUp(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+/// Decodes the rows straight into `image`, as RGBA: the pixels are never copied. False for a broken picture.
+bool readImage(png_structp png, png_infop info, Reader& reader, Image& image)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_read_fn(png, &reader, readBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, kOpaque, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto width = png_get_image_width(png, info);
+    const auto height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * kBytesPerPixel)
+        return false;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(std::size_t{width} * height * kBytesPerPixel);
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::size_t row = 0; row < height; ++row)
+            png_read_row(png, image.pixels.data() + row * width * kBytesPerPixel, nullptr);
+    png_read_end(png, nullptr);
+    return true;
 }
 
 void unpremultiply(std::uint8_t* pixel)
@@ -32,22 +89,18 @@ void unpremultiply(std::uint8_t* pixel)
 
 std::optional<Image> PngDecoder::decodePng(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty())
+    if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0)
         return std::nullopt;
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    Image image;
+    Reader reader{bytes};
+    const bool read = info && readImage(png, info, reader, image);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read)
         return std::nullopt;
-
-    const auto rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
-    Image image{surface->w, surface->h, Bytes(rowBytes * surface->h)};
-    for (std::size_t row = 0; row < static_cast<std::size_t>(image.height); ++row) {
-        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-        std::uint8_t* to = image.pixels.data() + row * rowBytes;
-        for (std::size_t offset = 0; offset < rowBytes; offset += kBytesPerPixel)
-            premultiply(from + offset, to + offset);
-    }
+    for (std::size_t offset = 0; offset < image.pixels.size(); offset += kBytesPerPixel)
+        premultiply(image.pixels.data() + offset);
     return image;
 }
 

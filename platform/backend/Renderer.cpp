@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/DrawList.h"
+#include "platform/scene/TextureCache.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_set>
 
 namespace platform {
 namespace {
@@ -20,6 +22,8 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 constexpr int kBytesPerPixel = 4;
 constexpr Size kScreenSize = Director::kScreenSize;
+/// A quarter of a second at the usual rates.
+constexpr std::uint64_t kFramesAfterASweep = 10;
 
 SDL_BlendMode composeBlend(SDL_BlendFactor source, SDL_BlendFactor target)
 {
@@ -36,23 +40,34 @@ SDL_BlendMode blendModeOf(Blend blend)
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
+struct UploadedTexture;
+using Uploads = std::unordered_set<UploadedTexture*>;
+
 /// A texture's copy on the graphics card. It dies with its context at the latest.
 struct UploadedTexture : Texture::Upload {
     ~UploadedTexture() override
     {
+        if (const std::shared_ptr<Uploads> known = uploads.lock())
+            known->erase(this);
         if (texture && !context.expired())
             SDL_DestroyTexture(texture);
     }
 
     std::weak_ptr<SDL_Renderer> context;
+    std::weak_ptr<Uploads> uploads;
+    Texture* owner = nullptr; ///< Which owns this copy.
     SDL_Texture* texture = nullptr;
+    std::uint64_t lastDrawn = 0; ///< The painter's count of frames.
     bool smooth = true;
 };
 
 /// Turns draw lists into calls on one graphics context.
 class Painter {
 public:
-    explicit Painter(std::shared_ptr<SDL_Renderer> context) : m_context(std::move(context)) {}
+    explicit Painter(std::shared_ptr<SDL_Renderer> context)
+        : m_context(std::move(context)), m_seenSweeps(TextureCache::shared().sweeps())
+    {
+    }
 
     SDL_Renderer* sdl() const { return m_context.get(); }
     SdlTexture createTarget(int width, int height) const;
@@ -72,6 +87,7 @@ private:
 
     void drawTriangles(const DrawList& list, const DrawList::Command& command);
     SDL_Texture* upload(Texture& texture);
+    void releaseIdleUploads();
     void beginMask();
     void beginMasked(bool inverse);
     void endMasked();
@@ -82,6 +98,10 @@ private:
     SDL_Rect toPixels(const Rect& rect) const;
 
     std::shared_ptr<SDL_Renderer> m_context;
+    std::shared_ptr<Uploads> m_uploads = std::make_shared<Uploads>();
+    std::uint64_t m_frame = 0;
+    int m_seenSweeps;
+    std::optional<std::uint64_t> m_sweptInFrame;
     std::deque<Group> m_groups;
     std::size_t m_depth = 0;
     SDL_Texture* m_target = nullptr;
@@ -106,6 +126,8 @@ void Painter::paint(const DrawList& list, SDL_Texture* target, const SDL_Rect& v
     m_scale = {viewport.w / kScreenSize.width, viewport.h / kScreenSize.height};
     m_scaleIsWhole = m_scale.x == std::floor(m_scale.x) && m_scale.y == std::floor(m_scale.y);
     m_depth = 0;
+    ++m_frame;
+    releaseIdleUploads();
     selectTarget();
     clear(SDL_ALPHA_OPAQUE);
 
@@ -170,13 +192,19 @@ SDL_Texture* Painter::upload(Texture& texture)
 {
     // Nearest pixels would come out uneven at a broken scale.
     const bool smooth = texture.isSmooth() || !m_scaleIsWhole;
-    const auto* known = static_cast<const UploadedTexture*>(texture.upload());
-    if (known && known->smooth == smooth && known->context.lock() == m_context)
+    auto* known = static_cast<UploadedTexture*>(texture.upload());
+    if (known && known->smooth == smooth && known->context.lock() == m_context) {
+        known->lastDrawn = m_frame;
         return known->texture;
+    }
 
     auto uploaded = std::make_unique<UploadedTexture>();
     uploaded->context = m_context;
+    uploaded->uploads = m_uploads;
+    uploaded->owner = &texture;
+    uploaded->lastDrawn = m_frame;
     uploaded->smooth = smooth;
+    m_uploads->insert(uploaded.get());
     if (const Image image = texture.pixels(); !image.pixels.empty()) {
         uploaded->texture =
             SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -190,6 +218,24 @@ SDL_Texture* Painter::upload(Texture& texture)
     SDL_Texture* result = uploaded->texture;
     texture.setUpload(std::move(uploaded));
     return result;
+}
+
+void Painter::releaseIdleUploads()
+{
+    // The frames right after a sweep show the new screen. What they have not drawn is freed.
+    if (const int sweeps = TextureCache::shared().sweeps(); sweeps != m_seenSweeps) {
+        m_seenSweeps = sweeps;
+        m_sweptInFrame = m_frame;
+    }
+    if (!m_sweptInFrame || m_frame < *m_sweptInFrame + kFramesAfterASweep)
+        return;
+    std::vector<Texture*> idle;
+    for (const UploadedTexture* upload : *m_uploads)
+        if (upload->lastDrawn < *m_sweptInFrame)
+            idle.push_back(upload->owner);
+    for (Texture* texture : idle)
+        texture->setUpload(nullptr);
+    m_sweptInFrame.reset();
 }
 
 void Painter::beginMask()

@@ -135,7 +135,8 @@ void GlyphCache::openPage()
 {
     constexpr float kPagePoints = kPagePixels / kDensity;
     m_page = std::make_shared<Page>();
-    m_pageTexture = makeRef<Texture>(Size(kPagePoints, kPagePoints), [page = m_page] { return page->pixels(); });
+    m_pageTexture = makeRef<Texture>(
+        Size(kPagePoints, kPagePoints), [page = m_page] { return page->pixels(); }, kDensity);
 }
 
 } // namespace platform

@@ -20,10 +20,15 @@ public:
         virtual ~Upload() = default;
     };
 
-    /// `size` is in points; the source may deliver more pixels than that for a sharper picture.
-    Texture(Size size, PixelSource source) : m_size(size), m_source(std::move(source)) {}
+    /// `size` is in points; the source may deliver more pixels than that for a sharper picture, `density` a point.
+    Texture(Size size, PixelSource source, float density = 1)
+        : m_size(size), m_density(density), m_source(std::move(source))
+    {
+    }
 
     Size size() const { return m_size; }
+    /// The pixels a point that the source delivers, known without asking it.
+    float density() const { return m_density; }
     Image pixels() const { return m_source(); }
     /// Tells the renderer that the source now gives other pixels.
     void invalidate() { m_upload.reset(); }
@@ -37,6 +42,7 @@ public:
 
 private:
     Size m_size;
+    float m_density;
     PixelSource m_source;
     bool m_smooth = true;
     std::unique_ptr<Upload> m_upload;

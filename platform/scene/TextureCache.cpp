@@ -39,7 +39,12 @@ float densityOf(std::string_view png)
     return 1;
 }
 
-std::optional<Size> sizeInPoints(std::string_view png)
+struct PngSize {
+    Size points;
+    float density = 1;
+};
+
+std::optional<PngSize> sizeInPoints(std::string_view png)
 {
     if (!png.starts_with(kPngStart) || png.size() < kPngStart.size() + 2 * kFieldBytes)
         return std::nullopt;
@@ -47,7 +52,7 @@ std::optional<Size> sizeInPoints(std::string_view png)
     if (pixels.width == 0 || pixels.height == 0)
         return std::nullopt;
     const float density = densityOf(png);
-    return Size(pixels.width / density, pixels.height / density);
+    return PngSize{Size(pixels.width / density, pixels.height / density), density};
 }
 
 std::string readHeader(std::string_view name)
@@ -72,7 +77,8 @@ Image decode(const Bytes& png, std::string_view name)
 RefPtr<Texture> textureFromImage(Image image, float density)
 {
     const Size size(static_cast<float>(image.width) / density, static_cast<float>(image.height) / density);
-    return makeRef<Texture>(size, [image = std::move(image)] { return image; });
+    return makeRef<Texture>(
+        size, [image = std::move(image)] { return image; }, density);
 }
 
 RefPtr<Texture> textureFromPng(Bytes png)
@@ -80,7 +86,8 @@ RefPtr<Texture> textureFromPng(Bytes png)
     const auto size = sizeInPoints({reinterpret_cast<const char*>(png.data()), png.size()});
     if (!size)
         return nullptr;
-    return makeRef<Texture>(*size, [png = std::move(png)] { return decode(png, "in memory"); });
+    return makeRef<Texture>(
+        size->points, [png = std::move(png)] { return decode(png, "in memory"); }, size->density);
 }
 
 TextureCache& TextureCache::shared()
@@ -98,11 +105,12 @@ Texture* TextureCache::load(std::string_view name)
         return nullptr;
     }
     const auto source = [file = std::string(name)] { return decode(files::read(file).value_or(Bytes()), file); };
-    return m_textures.emplace(name, makeRef<Texture>(*size, source)).first->second;
+    return m_textures.emplace(name, makeRef<Texture>(size->points, source, size->density)).first->second;
 }
 
 void TextureCache::removeUnused()
 {
+    ++m_sweeps;
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 

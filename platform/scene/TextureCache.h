@@ -21,13 +21,17 @@ public:
 
     std::size_t size() const { return m_textures.size(); }
 
-    /// Forgets the textures that nothing else holds.
+    /// Forgets the textures that nothing else holds. The renderer then also frees its copies of the textures that
+    /// the next frames do not draw, as a new level or screen comes: a texture that is drawn again is made anew.
     void removeUnused();
+    /// How often `removeUnused` was asked, for the renderer.
+    int sweeps() const { return m_sweeps; }
     /// Forgets all; whoever holds a texture keeps it.
     void purge() { m_textures.clear(); }
 
 private:
     std::map<std::string, RefPtr<Texture>, std::less<>> m_textures;
+    int m_sweeps = 0;
 };
 
 } // namespace platform

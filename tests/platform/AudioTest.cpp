@@ -86,6 +86,13 @@ TEST(MixerTest, PlaysPausesAndEndsRealFiles)
     audio.playMusic(wave, true);
     EXPECT_TRUE(audio.isMusicPlaying());
 
+    // Loading only reads the file; the first play decodes it.
+    const std::string rubbish = files::writableFolder() + "rubbish.ogg";
+    std::ofstream(rubbish) << "not a sound";
+    EXPECT_TRUE(mixer->loadEffect(wave));
+    EXPECT_TRUE(mixer->loadEffect(rubbish));
+    EXPECT_FALSE(mixer->loadEffect("effect/none.ogg"));
+    EXPECT_FALSE(mixer->playEffect(2, rubbish, false));
     ASSERT_TRUE(mixer->playEffect(0, wave, true));
     ASSERT_TRUE(mixer->playEffect(1, wave, false));
     for (int wait = 0; wait < 1000 && mixer->isChannelBusy(1); ++wait)

@@ -2,6 +2,7 @@
 #include "platform/backend/Png.h"
 #include "platform/backend/TemporaryFolder.h"
 #include "platform/scene/DrawList.h"
+#include "platform/scene/TextureCache.h"
 #include "tests/support/Pixels.h"
 
 namespace platform {
@@ -108,6 +109,37 @@ TEST_F(RendererTest, UploadsOnceAndAgainAfterALostContext)
     renderer.reset(); // The texture outlives it.
 }
 
+TEST_F(RendererTest, FreesWhatTheFramesAfterASweepDoNotDraw)
+{
+    int uploads = 0;
+    const auto red = makeRef<Texture>(Size(1, 1), [&] {
+        ++uploads;
+        return Image{1, 1, {255, 0, 0, 255}};
+    });
+    const auto blue = makeRef<Texture>(Size(1, 1), [] { return Image{1, 1, {0, 0, 255, 255}}; });
+    fill({0, 0, 100, 100}, kWhite, Blend::Normal, red);
+    fill({100, 0, 100, 100}, kWhite, Blend::Normal, blue);
+    const Image before = renderer->capture(list, 1);
+
+    TextureCache::shared().removeUnused();
+    DrawList onlyBlue;
+    std::swap(list, onlyBlue);
+    fill({100, 0, 100, 100}, kWhite, Blend::Normal, blue);
+    for (int frame = 0; frame < 20; ++frame)
+        renderer->capture(list, 1);
+    EXPECT_FALSE(red->upload());
+    EXPECT_TRUE(blue->upload());
+
+    // Drawn again, it is made anew and looks the same. With no further sweep, nothing more is freed.
+    std::swap(list, onlyBlue);
+    EXPECT_TRUE(renderer->capture(list, 1).pixels == before.pixels);
+    EXPECT_EQ(uploads, 2);
+    std::swap(list, onlyBlue);
+    for (int frame = 0; frame < 20; ++frame)
+        renderer->capture(list, 1);
+    EXPECT_TRUE(red->upload());
+}
+
 TEST(FitScreenTest, KeepsTheProportions)
 {
     EXPECT_EQ(fitScreen({1920, 1080}), Rect(60, 0, 1800, 1080));
@@ -126,6 +158,26 @@ TEST(PngTest, PixelsSurviveTheFileAndRubbishIsRefused)
     bytes.resize(bytes.size() / 2);
     EXPECT_FALSE(decoder.decodePng(bytes));
     EXPECT_FALSE(savePng(image, folder.path() + "/absent/two.png"));
+}
+
+TEST(PngTest, EveryKindOfPixelComesOutAsPremultipliedRgba)
+{
+    // Two pixels of a palette, the first red and half transparent; one grey pixel.
+    const Bytes palette{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+                        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x03, 0x00, 0x00, 0x00, 0xc3,
+                        0xfc, 0x8f, 0xb8, 0x00, 0x00, 0x00, 0x06, 0x50, 0x4c, 0x54, 0x45, 0xff, 0x00, 0x00, 0x00,
+                        0x00, 0xff, 0x6c, 0xa1, 0xfd, 0x8e, 0x00, 0x00, 0x00, 0x01, 0x74, 0x52, 0x4e, 0x53, 0x80,
+                        0xad, 0x5e, 0x5b, 0x46, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63,
+                        0x60, 0x60, 0x04, 0x00, 0x00, 0x04, 0x00, 0x02, 0xbf, 0x7a, 0x3f, 0x4a, 0x00, 0x00, 0x00,
+                        0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const Bytes grey{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                     0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
+                     0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78,
+                     0x9c, 0x63, 0x38, 0x01, 0x00, 0x00, 0xca, 0x00, 0xc9, 0x99, 0xca, 0x5d, 0x7e, 0x00,
+                     0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    PngDecoder decoder;
+    EXPECT_EQ(decoder.decodePng(palette).value().pixels, Bytes({128, 0, 0, 128, 0, 0, 255, 255}));
+    EXPECT_EQ(decoder.decodePng(grey).value().pixels, Bytes({200, 200, 200, 255}));
 }
 
 } // namespace

@@ -101,20 +101,19 @@ Size TextureMake::usedSize() const
 
 Image TextureMake::getImage() const
 {
-    std::vector<Image> sources;
     int density = 1;
-    for (const RectNode& node : m_placed) {
-        sources.push_back(node.image->pixels());
-        density = std::max(density, densityOf(sources.back(), *node.image));
-    }
+    for (const RectNode& node : m_placed)
+        density = std::max(density, static_cast<int>(std::lround(node.image->density())));
 
     const Size used = usedSize();
     Image atlas{static_cast<int>(used.width) * density, static_cast<int>(used.height) * density};
     atlas.pixels.resize(static_cast<std::size_t>(atlas.width) * atlas.height * kBytesPerPixel);
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const Rect& points = m_placed[i].rect;
+    // One image at a time, so that the atlas is never held twice over.
+    for (const RectNode& node : m_placed) {
+        const Image source = node.image->pixels();
+        const Rect& points = node.rect;
         const Rect place(points.x * density, points.y * density, points.width * density, points.height * density);
-        paste(atlas, density, place, sources[i], densityOf(sources[i], *m_placed[i].image));
+        paste(atlas, density, place, source, densityOf(source, *node.image));
     }
     return atlas;
 }

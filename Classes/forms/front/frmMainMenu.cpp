@@ -9,6 +9,7 @@
 #include "forms/frmManager.h"
 #include "forms/overlay/frmPromptTips.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/TextureCache.h"
 
 namespace game {
 namespace {
@@ -119,6 +120,8 @@ void frmMainMenu::BTN_ENTER_Click()
     world().addATalkingData("开始游戏");
     playEffect(Sound::Click);
     dismiss();
+    // The menu's large pictures need not stay on the graphics card under the hero list and the level.
+    platform::TextureCache::shared().removeUnused();
     if (world().tutorialPending)
         world().Enter2GameModeNormal(kTutorialHero);
     else
