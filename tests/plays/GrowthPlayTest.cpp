@@ -111,6 +111,26 @@ TEST_F(GrowthPlayTest, APotionFillsTheBarAndThenCools)
     drink(GoodsId::MPPotion, "BTN_ADD_MP", Attribute::MP, hero().getMAXMP());
 }
 
+TEST_F(GrowthPlayTest, HolyWaterShowsItsStateWhoseIconExplainsItDuringAPause)
+{
+    startIn(kTestFieldLevel);
+    hero().addAGoods(toInt(GoodsId::HolyPotion), 1);
+    tick(kFadeInTicks);
+    click("BTN_ADD_DISTORTION");
+    tick(2);
+    ASSERT_TRUE(hero().getBuffInfo(BuffId::Distortion));
+    click("BTN_BUFF_H0");
+    tick(20);
+    ASSERT_TRUE(shownForm(FormId::BuffDisplay));
+    EXPECT_EQ(world().curState, GameState::Pause);
+    EXPECT_TRUE(shows("失真"));
+    EXPECT_TRUE(shows("不受任何伤害"));
+    click("BTN_BACK");
+    tick(20);
+    EXPECT_FALSE(shownForm(FormId::BuffDisplay));
+    EXPECT_EQ(world().curState, GameState::Run);
+}
+
 TEST_F(GrowthPlayTest, ASlainMonstersChestGivesOneItemToWhoeverStepsOnIt)
 {
     const auto chestLies = [] {

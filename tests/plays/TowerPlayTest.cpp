@@ -241,7 +241,7 @@ TEST_F(TowerPlayTest, TheCompeteLessonClearsADungeonWhoseLastRunCanBeSwept)
     press("BTN_NET");
     settle();
     ASSERT_NO_FATAL_FAILURE(sweep("BTN_SWEEP_ALL"));
-    EXPECT_TRUE(shows("猎人小径"));
+    EXPECT_TRUE(shows("林间猎场"));
     press("BTN_YES");
     EXPECT_EQ(dungeon(Compete, 0).getCurExcuteCount(), 0);
     EXPECT_FALSE(drawn("BTN_SWEEP_ALL"));
