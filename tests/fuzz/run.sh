@@ -116,7 +116,7 @@ seed_replies() {
     # What a real server answers, from a database with its computer players.
     local port=$((20000 + RANDOM % 20000)) folder=$build/seed-server
     rm -rf "$folder" && mkdir -p "$folder"
-    $build/bin/zorad-server --db "$folder/server.db" --listen "127.0.0.1:$port" --assets "$assets" \
+    ZORAD_SALT=salt $build/bin/zorad-server --db "$folder/server.db" --listen "127.0.0.1:$port" --assets "$assets" \
         >"$folder/log" 2>&1 &
     local server=$! index=0 line
     sleep 3
@@ -130,7 +130,7 @@ seed_replies() {
         fi
         index=$((index + 1))
     done < <(requests)
-    kill "$server"
+    kill "$server" || true
     wait "$server" || true
     find "$corpus" -size -3c -delete
 }
