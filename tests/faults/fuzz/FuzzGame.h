@@ -5,6 +5,7 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "platform/backend/TemporaryFolder.h"
+#include "platform/base/Ref.h"
 #include "tools/drive/Driver.h"
 
 #include <cstdio>
@@ -45,8 +46,12 @@ public:
 
     drive::Driver& driver() { return *m_driver; }
     std::filesystem::path saveFolder() const { return m_saves.path(); }
-    /// The log grows with every input otherwise.
-    void forget() { m_driver->host().clearLog(); }
+    /// Ends the input as a frame ends: the log and the objects parked for the frame would grow with every input.
+    void forget()
+    {
+        m_driver->host().clearLog();
+        platform::drainFramePool();
+    }
 
     void require(bool done)
     {
