@@ -112,6 +112,15 @@ seed_server() {
     done < <(requests)
 }
 
+# Prints the body of the answer to one request on the loopback port $1: the request line $2, the form $3.
+http() {
+    exec 3<>"/dev/tcp/127.0.0.1/$1"
+    printf '%s\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n' "$2" >&3
+    printf 'Content-Length: %d\r\n\r\n%s' "${#3}" "$3" >&3
+    timeout 5 cat <&3 | sed '1,/^\r$/d'
+    exec 3<&-
+}
+
 seed_replies() {
     # What a real server answers, from a database with its computer players.
     local port=$((20000 + RANDOM % 20000)) folder=$build/seed-server
@@ -124,9 +133,9 @@ seed_replies() {
         local method=${line:0:1} rest=${line:1}
         local path=${rest%% *} query=${rest#* }
         if [[ $method == G ]]; then
-            curl -s --max-time 5 "http://127.0.0.1:$port/zorad/$path?$query" >"$corpus/reply-$index" || true
+            http "$port" "GET /zorad/$path?$query HTTP/1.1" "" >"$corpus/reply-$index" || true
         else
-            curl -s --max-time 5 --data "$query" "http://127.0.0.1:$port/zorad/$path" >"$corpus/reply-$index" || true
+            http "$port" "POST /zorad/$path HTTP/1.1" "$query" >"$corpus/reply-$index" || true
         fi
         index=$((index + 1))
     done < <(requests)
