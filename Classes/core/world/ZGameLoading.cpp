@@ -7,6 +7,8 @@
 #include "core/data/GameData.h"
 #include "core/graphics/ArmatureManager.h"
 #include "core/graphics/MapDrawer.h"
+#include "core/ids/ActorRow.h"
+#include "core/ids/Enum.h"
 #include "core/io/DataInputStream.h"
 #include "core/script/GameScript.h"
 #include "core/tables/RewardManager.h"
@@ -131,6 +133,12 @@ void ZGame::loadObject(DataInputStream& stream, int slot)
     RefPtr<ZObject> object = produceActor(ClassId{info.front()});
     object->area = area;
     object->initBaseInfo(info);
+    // A hero's row picks one of the two heroes, whose tables it reads at once.
+    if (isWithin(object->classId(), ClassId::Hero, ClassId::MirrorHero1) &&
+        !isWithin(object->row(), kHero0Row, kHero1Row)) {
+        stream.reject("has a hero of neither kind");
+        return;
+    }
     object->initProperty(properties);
     object->scripts.all = std::move(scripts);
 
