@@ -133,9 +133,10 @@ void ZGame::loadObject(DataInputStream& stream, int slot)
     RefPtr<ZObject> object = produceActor(ClassId{info.front()});
     object->area = area;
     object->initBaseInfo(info);
-    // A hero's row picks one of the two heroes, whose tables it reads at once.
-    if (isWithin(object->classId(), ClassId::Hero, ClassId::MirrorHero1) &&
-        !isWithin(object->row(), kHero0Row, kHero1Row)) {
+    // A hero's row picks one of the two heroes, and a rival's one of their mirrors, whose tables are read at once.
+    const bool mirror = isWithin(object->classId(), ClassId::MirrorHero0, ClassId::MirrorHero1);
+    if ((object->classId() == ClassId::Hero && !isWithin(object->row(), kHero0Row, kHero1Row)) ||
+        (mirror && !isWithin(object->row(), kRival0Row, kRival1Row))) {
         stream.reject("has a hero of neither kind");
         return;
     }
