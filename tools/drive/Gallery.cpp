@@ -58,7 +58,8 @@ constexpr int kArenaTicks = 3 * kTicksPerSecond;
 constexpr int kFriendsMade = 3;
 constexpr int kDaysPerWeek = 7;
 constexpr int kFightSignTicks = 2 * kTicksPerSecond;
-constexpr int kNoticesTicks = 10 * kTicksPerSecond;
+/// Long enough for the rows to slide in, short enough that the notices of a rare drop and a stronger hero still show.
+constexpr int kNoticesTicks = kTicksPerSecond;
 
 /// Run: a dungeon of the first chapter, a while into the fight.
 enum class Place { Title, Town, Field, Run };
@@ -331,7 +332,7 @@ std::vector<Shot> formShots()
          then(then(opens(FormId::TowerMode), clicks({"BTN_BOSSRUSH", "BTN_NORMAL"})), opens(FormId::BossCaution))},
         // The sweep takes three seconds, and the rows roll by for two more.
         {FormId::Sweeping, "sweeping", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kSettleTicks / 2},
-        // Once the notices of what it brought, a rare drop and a stronger hero, have passed.
+        // With the notices of what it brought, a rare drop and a stronger hero, beside the list.
         {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kNoticesTicks},
         {FormId::Rules, "rules", town, then(opens(FormId::TowerMode), clicks({"BTN_TOWERRULE"}))},
         {FormId::PlayerRegister, "player-register", town, clicks({"BTN_PK"})},
