@@ -30,7 +30,7 @@ std::optional<int> NativeBridge::call(const BridgeMethod& method, const std::vec
     if (method == bridge::kDrawTextInRegion)
         return drawTextInRegion(arguments);
     if (method == bridge::kIsMusicEnabled)
-        return m_musicEnabled;
+        return true; // this host has no switch of its own that silences music
     if (method == bridge::kIsNetworkAvailable)
         return m_networkAvailable;
 

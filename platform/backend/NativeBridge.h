@@ -11,7 +11,6 @@ public:
     std::optional<int> call(const BridgeMethod& method, const std::vector<BridgeArgument>& arguments) override;
 
     void setNetworkAvailable(bool available) { m_networkAvailable = available; }
-    void setMusicEnabled(bool enabled) { m_musicEnabled = enabled; }
     /// What the game passed when it asked to leave.
     std::optional<int> exitCode() const { return m_exitCode; }
 
@@ -19,7 +18,6 @@ private:
     int drawTextInRegion(const std::vector<BridgeArgument>& arguments);
 
     bool m_networkAvailable = true;
-    bool m_musicEnabled = true;
     std::optional<int> m_exitCode;
 };
 

@@ -93,7 +93,7 @@ TEST_F(SpriteTest, ATrimmedAtlasFrameKeepsItsPlaceAndMirrorsWithinItsSource)
     EXPECT_EQ(sprite->quad()[0].uv, Point(0.5f, 0.5f));
     sprite->setFlipX(true);
     sprite->setFlipY(true);
-    EXPECT_EQ(sprite->quadInParent()[0].position, Point(10 - 20, 2 - 15));
+    EXPECT_EQ(sprite->toParentTransform().apply(sprite->quad()[0].position), Point(10 - 20, 2 - 15));
     EXPECT_EQ(sprite->quad()[0].uv, Point(0.75f, 0));
 }
 
