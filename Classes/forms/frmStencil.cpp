@@ -1,5 +1,6 @@
 #include "forms/frmStencil.h"
 
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -109,20 +110,16 @@ constexpr LayoutName strStencilName[] = {
     {Layout::PictureScene, "YQgameUI_CG"},
 };
 
-std::unique_ptr<frmStencil> instance;
-
 } // namespace
 
 frmStencil& frmStencil::sharedFrmStencil()
 {
-    if (!instance)
-        instance = std::make_unique<frmStencil>();
-    return *instance;
+    return SharedInstance<frmStencil>::get();
 }
 
 void frmStencil::purgeFrmStencil()
 {
-    instance.reset();
+    SharedInstance<frmStencil>::purge();
 }
 
 bool frmStencil::loadStencil()
