@@ -9,7 +9,7 @@ namespace {
 std::string g_assetFolder;
 std::string g_writableFolder;
 
-std::string withSlash(std::string folder)
+std::string withSlash(const std::string& folder)
 {
     return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
 }
@@ -18,7 +18,7 @@ std::string withSlash(std::string folder)
 
 void setAssetFolder(std::string folder)
 {
-    g_assetFolder = withSlash(std::move(folder));
+    g_assetFolder = withSlash(folder);
 }
 
 void setWritableFolder(std::string folder)

@@ -2,6 +2,7 @@
 
 #include "frame/Ledger.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fmt/core.h>
 #include <set>

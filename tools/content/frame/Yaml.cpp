@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <optional>
 #include <yaml-cpp/yaml.h>
 
 namespace content {
