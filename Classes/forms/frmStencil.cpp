@@ -125,7 +125,7 @@ void frmStencil::purgeFrmStencil()
 bool frmStencil::loadStencil()
 {
     m_layouts.assign(kLayoutCount, nullptr);
-    for (const LayoutName& entry : strStencilName) {
+    for (const LayoutName& entry : strStencilName) { // NOLINT(readability-use-anyofallof): it fills the layouts
         const std::string file = fmt::format("cui/{}.ExportJson", entry.name);
         ui::Widget* root = ui::readLayout(file);
         if (!root) {
