@@ -9,19 +9,21 @@ namespace {
 std::string g_assetFolder;
 std::string g_writableFolder;
 
-std::string withSlash(const std::string& folder)
+std::string withSlash(std::string folder)
 {
-    return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    return folder;
 }
 
 } // namespace
 
 void setAssetFolder(std::string folder)
 {
-    g_assetFolder = withSlash(folder);
+    g_assetFolder = withSlash(std::move(folder));
 }
 
-void setWritableFolder(std::string folder)
+void setWritableFolder(const std::string& folder)
 {
     g_writableFolder = withSlash(folder.empty() ? folder : std::filesystem::absolute(folder).string());
 }
