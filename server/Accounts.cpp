@@ -11,11 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kNotRegistered = 1001;
-constexpr int kNewerVersion = 1003;
-constexpr int kMaintenance = 1005;
-constexpr int kNameRefused = 10000;
-
 constexpr int kGameVersion = 278854;
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 constexpr std::size_t kMaxNameBytes = 8;
@@ -89,11 +84,11 @@ std::string Service::registerPlayer(const Form& form)
 {
     const std::string& name = form.text("userName");
     if (isOutdated(form))
-        return std::to_string(kNewerVersion);
+        return std::to_string(codes::kNewerVersion);
     if (!setting("maintenance").empty())
-        return std::to_string(kMaintenance);
+        return std::to_string(codes::kMaintenance);
     if (!isNickname(name))
-        return std::to_string(kNameRefused);
+        return std::to_string(codes::kNameRefused);
 
     std::uniform_int_distribution<int> anyId(kFirstUserId, kLastUserId);
     std::string userId;
@@ -109,12 +104,12 @@ std::string Service::checkUser(const Form& form)
     const auto code = [](int value) { return JsonObject().add("returnValue", value); };
     const std::optional<Row> player = findPlayer(form.text("UserID"));
     if (isOutdated(form))
-        return code(kNewerVersion).text();
+        return code(codes::kNewerVersion).text();
     if (const std::string tips = setting("maintenance"); !tips.empty())
-        return code(kMaintenance).add("Tips", tips).text();
+        return code(codes::kMaintenance).add("Tips", tips).text();
     if (!player)
-        return code(kNotRegistered).text();
-    return code(kDone).add("CMScore", player->number("score")).add("id", player->number("uid")).text();
+        return code(codes::kNotRegistered).text();
+    return code(codes::kDone).add("CMScore", player->number("score")).add("id", player->number("uid")).text();
 }
 
 std::string Service::upload(const Form& form)
@@ -133,7 +128,7 @@ std::string Service::upload(const Form& form)
                       data.number("level", 1, kMaxLevel), data.number("fightingValue", 0, kMaxInt),
                       data.number("score", 0, kMaxScore), info, data.text("userID")}))
         throw Refusal{status::kForbidden, "unknown player"};
-    return std::to_string(kDone);
+    return std::to_string(codes::kDone);
 }
 
 std::string Service::complain(const Form& form)
@@ -141,14 +136,14 @@ std::string Service::complain(const Form& form)
     m_db.change("INSERT INTO complaints VALUES(?, ?, ?, ?)",
                 {m_options.clock(), form.text("UserID"), form.text("Complain"), form.text("QQ")});
     m_db.change("DELETE FROM complaints WHERE rowid <= last_insert_rowid() - ?", {kKeptComplaints});
-    return std::to_string(kDone);
+    return std::to_string(codes::kDone);
 }
 
 std::string Service::storePlayerInfo(const Form& form)
 {
     m_db.change("INSERT OR REPLACE INTO reports VALUES(?, ?, ?)",
                 {form.text("UserID"), form.text("tele"), form.text("data")});
-    return std::to_string(kDone);
+    return std::to_string(codes::kDone);
 }
 
 std::string Service::version(const Form&)

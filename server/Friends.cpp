@@ -5,7 +5,6 @@
 namespace server {
 namespace {
 
-constexpr int kNotDone = 1001;
 constexpr int kMaxFriends = 30;
 constexpr int kSuggestionPool = 12;
 constexpr std::size_t kSuggestionCount = 6;
@@ -24,12 +23,12 @@ std::string result(int code, const char* message)
 
 std::string done(const char* message)
 {
-    return result(kDone, message);
+    return result(codes::kDone, message);
 }
 
 std::string notDone(const char* message)
 {
-    return result(kNotDone, message);
+    return result(codes::kNotDone, message);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 namespace server {
 
-constexpr int kDone = 1000;
 constexpr int kStartingScore = 100;
 
 /// The server's rules: it turns a request into the body of its reply. One thread at a time may use it.

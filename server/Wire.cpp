@@ -137,7 +137,7 @@ bool isSignedBy(std::string_view token, std::string_view text, std::string_view 
 std::optional<std::size_t> gb2312Length(std::string text)
 {
     const iconv_t converter = iconv_open("GB2312", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    if (converter == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr): iconv's failure
         throw std::runtime_error("this system cannot convert to GB2312");
     std::string converted(text.size(), '\0');
     char* from = text.data();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Codes.h"
 #include "server/Database.h"
 
 #include <optional>
@@ -10,17 +11,6 @@
 namespace server {
 
 enum class Method { Get, Post };
-
-namespace status {
-constexpr int kBadRequest = 400;
-constexpr int kNobodyNear = 401;
-constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
-constexpr int kWrongMethod = 405;
-constexpr int kTooLarge = 413;
-constexpr int kServerError = 500;
-constexpr int kClosed = 503;
-} // namespace status
 
 /// Thrown to answer with another status than 200. The request then changes nothing.
 struct Refusal {

@@ -41,6 +41,9 @@ constexpr int kFuryForBeingHit = 5;
 
 // Each element beats the one before it, and the first beats the last.
 constexpr std::array kElementCycle{1, 2, 4, 5, 3};
+/// Damage to the element that the attacker's beats, and to the one that beats it.
+constexpr float kStrongerElement = 1.2f;
+constexpr float kWeakerElement = 0.8f;
 // How far a hero's damage scatters, in percent, by the victim's profession from 1 on.
 constexpr std::array kScatterPercent{10, 20, 5, 30};
 
@@ -336,8 +339,8 @@ float ZObject::checkATK2DEF(const ZObject& attacker, const ZObject& defender)
         return 1;
     const int lead = getATK2DEFID(element) - getATK2DEFID(defender.defenceElement);
     if (isOneOf(lead, -1, 4))
-        return 0.8f;
-    return isOneOf(lead, 1, -4) ? 1.2f : 1;
+        return kWeakerElement;
+    return isOneOf(lead, 1, -4) ? kStrongerElement : 1;
 }
 
 void ZObject::checkCompetitionFixiable(const Skill* skill, int& damage, int& pure)

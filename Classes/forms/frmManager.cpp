@@ -1,5 +1,6 @@
 #include "forms/frmManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/world/ZGame.h"
 #include "forms/FormTable.h"
 
@@ -7,8 +8,6 @@ namespace game {
 namespace {
 
 constexpr EnumArray<LayerClass, int, 3> kZOrders{100, 300, 500};
-
-std::unique_ptr<frmManager> instance;
 
 bool isPreloaded(FormId id)
 {
@@ -25,14 +24,12 @@ Node* formsRoot()
 
 frmManager& frmManager::sharedfrmManager()
 {
-    if (!instance)
-        instance = std::make_unique<frmManager>();
-    return *instance;
+    return SharedInstance<frmManager>::get();
 }
 
 void frmManager::purgefrmManager()
 {
-    instance.reset();
+    SharedInstance<frmManager>::purge();
 }
 
 int frmManager::zOrderOf(LayerClass layerClass)

@@ -1,5 +1,6 @@
 #include "forms/frmStencil.h"
 
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -109,26 +110,22 @@ constexpr LayoutName strStencilName[] = {
     {Layout::PictureScene, "YQgameUI_CG"},
 };
 
-std::unique_ptr<frmStencil> instance;
-
 } // namespace
 
 frmStencil& frmStencil::sharedFrmStencil()
 {
-    if (!instance)
-        instance = std::make_unique<frmStencil>();
-    return *instance;
+    return SharedInstance<frmStencil>::get();
 }
 
 void frmStencil::purgeFrmStencil()
 {
-    instance.reset();
+    SharedInstance<frmStencil>::purge();
 }
 
 bool frmStencil::loadStencil()
 {
     m_layouts.assign(kLayoutCount, nullptr);
-    for (const LayoutName& entry : strStencilName) {
+    for (const LayoutName& entry : strStencilName) { // NOLINT(readability-use-anyofallof): it fills the layouts
         const std::string file = fmt::format("cui/{}.ExportJson", entry.name);
         ui::Widget* root = ui::readLayout(file);
         if (!root) {

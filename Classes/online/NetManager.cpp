@@ -1,6 +1,7 @@
 #include "online/NetManager.h"
 
 #include "actors/hero/ZHero.h"
+#include "core/SharedInstance.h"
 #include "core/ZTools.h"
 #include "core/app/Launch.h"
 #include "core/io/Base64.h"
@@ -25,8 +26,6 @@ constexpr int kShortSeconds = 15;
 constexpr int kLongSeconds = 30;
 
 constexpr int kGameVersion = TeachingInfos::kZoradVersion;
-
-std::unique_ptr<NetManager> instance;
 
 const NetFriend& ownEntry()
 {
@@ -91,14 +90,12 @@ private:
 
 NetManager& NetManager::sharedNetManager()
 {
-    if (!instance)
-        instance = std::make_unique<NetManager>();
-    return *instance;
+    return SharedInstance<NetManager>::get();
 }
 
 void NetManager::purgeNetManager()
 {
-    instance.reset();
+    SharedInstance<NetManager>::purge();
 }
 
 void NetManager::init()

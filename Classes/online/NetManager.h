@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "platform/base/Http.h"
+#include "server/Codes.h"
 
 #include <optional>
 #include <string_view>
@@ -33,16 +34,7 @@ enum class FriendType { ApplicationsSent, ApplicationsReceived, Friends };
 enum class TimedFeature { TimeLimitedBoss = 0, Compete = 1, Tower = 2, ChapterAward = 4, Welfare = 5 };
 
 /// The codes in the server's replies.
-namespace net_code {
-constexpr int kDone = 1000;
-constexpr int kNotRegistered = 1001;
-constexpr int kRankingNotReady = 1002;
-constexpr int kNewerVersion = 1003;
-constexpr int kMaintenance = 1005;
-constexpr int kNameRefused = 10000;
-/// The HTTP status of an empty nearby list.
-constexpr int kNobodyNearStatus = 401;
-} // namespace net_code
+namespace net_code = server::codes;
 
 /// The client of the game server; docs/protocol.md has the wire formats. Each operation sends one request and returns.
 /// The waiting form, the network check and every failure are the caller's business.

@@ -53,7 +53,7 @@ Curve readCurve(JsonView keys)
 {
     Curve curve;
     for (const JsonView key : keys.elements()) {
-        const auto name = std::ranges::find(kEaseNames, key.at(2).asText());
+        const auto* const name = std::ranges::find(kEaseNames, key.at(2).asText());
         const KeyEase ease =
             name == kEaseNames.end() ? KeyEase::Linear : static_cast<KeyEase>(name - kEaseNames.begin());
         curve.keys.push_back({toFloat(key.at(0)), toFloat(key.at(1)), ease});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/LogAnalytics.h"
 #include "platform/backend/NativeBridge.h"
 #include "platform/backend/Png.h"
 

@@ -30,7 +30,7 @@ std::optional<int> NativeBridge::call(const BridgeMethod& method, const std::vec
     if (method == bridge::kDrawTextInRegion)
         return drawTextInRegion(arguments);
     if (method == bridge::kIsMusicEnabled)
-        return m_musicEnabled;
+        return true; // this host has no switch of its own that silences music
     if (method == bridge::kIsNetworkAvailable)
         return m_networkAvailable;
 
@@ -57,39 +57,6 @@ int NativeBridge::drawTextInRegion(const std::vector<BridgeArgument>& arguments)
     RichTextPage page = drawRichText(*services().glyphs, argument<std::string>(arguments, 0), region);
     deliverBitmap(std::move(page.bitmap));
     return page.gbkBytes;
-}
-
-void LogAnalytics::setAccount(const std::string& accountId)
-{
-    logInfo("analytics: account {}", accountId);
-}
-
-void LogAnalytics::setAccountType(int type)
-{
-    logInfo("analytics: account type {}", type);
-}
-
-void LogAnalytics::setAccountLevel(int level)
-{
-    logInfo("analytics: level {}", level);
-}
-
-void LogAnalytics::beginMission(const std::string& name)
-{
-    logInfo("analytics: mission begun {}", name);
-}
-
-void LogAnalytics::completeMission(const std::string& name)
-{
-    logInfo("analytics: mission completed {}", name);
-}
-
-void LogAnalytics::recordEvent(const std::string& name, const Parameters& parameters)
-{
-    std::string details;
-    for (const auto& [key, value] : parameters)
-        details += fmt::format(" {}={}", key, value);
-    logInfo("analytics: event {}{}", name, details);
 }
 
 } // namespace platform

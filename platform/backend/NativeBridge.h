@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Analytics.h"
 #include "platform/base/Bridge.h"
 
 namespace platform {
@@ -11,7 +10,6 @@ public:
     std::optional<int> call(const BridgeMethod& method, const std::vector<BridgeArgument>& arguments) override;
 
     void setNetworkAvailable(bool available) { m_networkAvailable = available; }
-    void setMusicEnabled(bool enabled) { m_musicEnabled = enabled; }
     /// What the game passed when it asked to leave.
     std::optional<int> exitCode() const { return m_exitCode; }
 
@@ -19,25 +17,7 @@ private:
     int drawTextInRegion(const std::vector<BridgeArgument>& arguments);
 
     bool m_networkAvailable = true;
-    bool m_musicEnabled = true;
     std::optional<int> m_exitCode;
-};
-
-/// Analytics that go to the log and nowhere else.
-class LogAnalytics : public Analytics {
-public:
-    explicit LogAnalytics(std::string deviceId) : m_deviceId(std::move(deviceId)) {}
-
-    std::string deviceId() override { return m_deviceId; }
-    void setAccount(const std::string& accountId) override;
-    void setAccountType(int type) override;
-    void setAccountLevel(int level) override;
-    void beginMission(const std::string& name) override;
-    void completeMission(const std::string& name) override;
-    void recordEvent(const std::string& name, const Parameters& parameters) override;
-
-private:
-    std::string m_deviceId;
 };
 
 } // namespace platform

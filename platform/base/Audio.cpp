@@ -166,7 +166,7 @@ int Audio::chooseChannel() const
 
 int Audio::channelOf(EffectId id) const
 {
-    const auto found = std::ranges::find(m_channels, id, &Channel::id);
+    const auto* const found = std::ranges::find(m_channels, id, &Channel::id);
     return id != 0 && device() && found != m_channels.end() ? static_cast<int>(found - m_channels.begin()) : -1;
 }
 

@@ -11,7 +11,9 @@ std::string g_writableFolder;
 
 std::string withSlash(std::string folder)
 {
-    return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    return folder;
 }
 
 } // namespace
@@ -21,7 +23,7 @@ void setAssetFolder(std::string folder)
     g_assetFolder = withSlash(std::move(folder));
 }
 
-void setWritableFolder(std::string folder)
+void setWritableFolder(const std::string& folder)
 {
     g_writableFolder = withSlash(folder.empty() ? folder : std::filesystem::absolute(folder).string());
 }

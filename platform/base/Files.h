@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace files {
 
 void setAssetFolder(std::string folder);
-void setWritableFolder(std::string folder);
+void setWritableFolder(const std::string& folder);
 
 /// Ends in a slash, so that a file name can follow directly.
 const std::string& writableFolder();

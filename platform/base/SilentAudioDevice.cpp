@@ -10,14 +10,6 @@ int SilentAudioDevice::playCount(const std::string& file) const
     return found == m_playCounts.end() ? 0 : found->second;
 }
 
-void SilentAudioDevice::finishEffects()
-{
-    for (Voice& voice : m_channels) {
-        if (!voice.looping && !voice.paused)
-            voice = {};
-    }
-}
-
 bool SilentAudioDevice::playEffect(int channel, const std::string& file, bool loop)
 {
     if (!start(m_channels[channel], file, loop))

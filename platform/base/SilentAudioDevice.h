@@ -7,7 +7,7 @@
 namespace platform {
 
 /// A device that makes no sound and lets tests see what would be heard. Its files must exist, but are never decoded.
-/// An effect holds its channel until it is stopped or replaced, or until `finishEffects`.
+/// An effect holds its channel until it is stopped or replaced.
 class SilentAudioDevice : public AudioDevice {
 public:
     struct Voice {
@@ -24,8 +24,6 @@ public:
     int playCount(const std::string& file) const;
     const std::string& lastEffect() const { return m_lastEffect; }
 
-    /// Lets every effect run out that neither loops nor is paused.
-    void finishEffects();
     /// For tests that have no assets: every file counts as present.
     void acceptMissingFiles() { m_acceptsMissingFiles = true; }
 

@@ -22,7 +22,6 @@ public:
     /// How long it emits, in seconds from its start. 0 stops the emission, and what is alive lives on.
     float duration() const { return m_duration; }
     void setDuration(float seconds) { m_duration = seconds; }
-    Positioning positioning() const { return m_positioning; }
     void setPositioning(Positioning positioning) { m_positioning = positioning; }
     /// Leaves its parent once it is over.
     void setAutoRemove(bool removes) { m_autoRemove = removes; }

@@ -13,7 +13,6 @@ public:
     /// The stencil is placed like a child and runs its actions like one. Another clipping node may take it over.
     Node* stencil() const;
     void setStencil(Node* stencil);
-    bool isInverted() const { return m_inverted; }
     void setInverted(bool inverted) { m_inverted = inverted; }
 
 protected:

@@ -33,7 +33,6 @@ public:
     /// While the animation is stopped no time passes, and the host need not draw.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
-    bool isAnimating() const { return m_animating; }
 
     /// Asks the host to quit after this frame.
     void end() { m_ended = true; }

@@ -19,7 +19,7 @@ float leadingRoom(Align alignment, float spare)
 
 Label* Label::create(std::string_view text, std::string_view fontFile, float fontSize)
 {
-    Label* label = makeParked<Label>();
+    auto* label = makeParked<Label>();
     label->setFont({std::string(fontFile), fontSize});
     label->setText(text);
     return label;
@@ -41,8 +41,10 @@ void Label::setText(std::string_view text)
 
 void Label::setFont(Font font)
 {
-    if (std::exchange(m_font, font) != font)
-        layOut();
+    if (font == m_font)
+        return;
+    m_font = std::move(font);
+    layOut();
 }
 
 void Label::setDimensions(Size dimensions)

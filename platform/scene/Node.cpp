@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <ranges>
 
 namespace platform {
 namespace {
@@ -98,8 +99,8 @@ void Node::removeAllChildren(bool cleanup)
 {
     // From the back, where finding and erasing cost nothing.
     const auto children = m_children;
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        removeChild(*child, cleanup);
+    for (const auto& child : std::views::reverse(children))
+        removeChild(child, cleanup);
 }
 
 void Node::removeFromParent(bool cleanup)
@@ -233,7 +234,7 @@ void Node::drawTree(DrawList& list, const Transform& toScreen)
     for (std::size_t i = 0; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i)
         m_children[i]->visit(list, toScreen);
     draw(list, toScreen);
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    for (std::size_t i = 0; i < m_children.size(); ++i) // NOLINT(modernize-loop-convert): as above
         if (m_children[i]->m_zOrder >= 0)
             m_children[i]->visit(list, toScreen);
 }
@@ -246,10 +247,11 @@ void Node::runAction(RefPtr<Action> action)
         return logError("A missing action was run");
     if (Node* former = action->target())
         former->stopAction(action);
-    m_actions.push_back(action);
+    Action& started = *action;
+    m_actions.push_back(std::move(action));
     if (!m_actionTimer.isActive())
         m_actionTimer.startActionsOf(*this, [this](float seconds) { stepActions(seconds); });
-    action->start(*this);
+    started.start(*this);
 }
 
 void Node::stopAction(Action* action)
@@ -307,7 +309,8 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAll();
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    // By index, as in drawTree.
+    for (std::size_t i = 0; i < m_children.size(); ++i) // NOLINT(modernize-loop-convert)
         m_children[i]->cleanup();
 }
 

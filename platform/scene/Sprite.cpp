@@ -48,14 +48,6 @@ void Sprite::setFrame(SpriteFrame frame)
     setContentSize(m_frame.sourceSize);
 }
 
-Quad Sprite::quadInParent() const
-{
-    Quad placed = quad();
-    for (Vertex& vertex : placed)
-        vertex.position = toParentTransform().apply(vertex.position);
-    return placed;
-}
-
 void Sprite::draw(DrawList& list, const Transform& toScreen)
 {
     if (texture() && displayedOpacity() > 0)

@@ -19,16 +19,12 @@ public:
     /// Each of these also sets the content size.
     void setFile(std::string_view file);
     void setTexture(Texture* texture) { setFrame(SpriteFrame::whole(texture)); }
-    /// In points, with y from the top of the texture.
-    void setTextureRect(const Rect& rect) { setFrame(SpriteFrame::part(texture(), rect)); }
     void setFrame(SpriteFrame frame);
     const SpriteFrame& frame() const { return m_frame; }
     Texture* texture() const { return m_frame.texture; }
 
     /// Flips mirror the picture in place, and leave the anchor and the children alone.
-    bool isFlippedX() const { return m_flipX; }
     void setFlipX(bool flip) { m_flipX = flip; }
-    bool isFlippedY() const { return m_flipY; }
     void setFlipY(bool flip) { m_flipY = flip; }
 
     Blend blend() const { return m_blend; }
@@ -36,8 +32,6 @@ public:
 
     /// In local coordinates.
     Quad quad() const { return m_frame.quad(vertexColor(), m_flipX, m_flipY); }
-    /// Placed, turned and scaled, as a `TextureAtlas` takes it.
-    Quad quadInParent() const;
 
     void draw(DrawList& list, const Transform& toScreen) override;
 

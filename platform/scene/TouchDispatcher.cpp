@@ -124,7 +124,8 @@ void TouchDispatcher::finish(int id, Hook hook)
     notify(std::move(finished), hook);
 }
 
-void TouchDispatcher::notify(ActiveTouch active, Hook hook)
+// A copy of the touch, as the handlers may change the touches.
+void TouchDispatcher::notify(ActiveTouch active, Hook hook) // NOLINT(performance-unnecessary-value-param)
 {
     for (const Watch& watch : active.holders) {
         if (watch.expired())

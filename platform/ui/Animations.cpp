@@ -122,7 +122,7 @@ void Animations::play(std::string_view layout, std::string_view name, const Life
         return;
     // Whoever waits for the end of a loop waits for ever, and usually with the input held.
     if (run.animation->loops)
-        return logError("The animation \"{}\" of \"{}\" loops, so it has no end to wait for", name, layout);
+        return logError(R"(The animation "{}" of "{}" loops, so it has no end to wait for)", name, layout);
     run.onEnd = owner.guard(std::move(onEnd));
 }
 
@@ -133,7 +133,7 @@ Animations::Run& Animations::start(std::string_view layout, std::string_view nam
     if (const auto found = m_animations.find(run.key); found != m_animations.end()) {
         run.animation = found->second;
     } else {
-        logError("Layout \"{}\" has no animation \"{}\"", layout, name);
+        logError(R"(Layout "{}" has no animation "{}")", layout, name);
         run.animation = std::make_shared<Animation>();
     }
     run.animation->show(0);

@@ -25,7 +25,7 @@ struct Animation {
     };
 
     /// Puts the widgets as they are at that time. A track holds its first value before it begins.
-    void show(float seconds) const;
+    void show(float time) const;
 
     std::vector<Track> tracks;
     float seconds = 0;

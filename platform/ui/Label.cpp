@@ -85,7 +85,7 @@ void AtlasLabel::setText(std::string_view text)
 {
     const auto drawable = [](char character) { return character == ' ' || cellOf(character).has_value(); };
     if (!std::ranges::all_of(text, drawable))
-        logError("The digits of \"{}\" cannot show \"{}\"", name(), text);
+        logError(R"(The digits of "{}" cannot show "{}")", name(), text);
     m_text = text;
     fitToContent();
 }

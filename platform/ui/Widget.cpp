@@ -4,6 +4,7 @@
 #include "platform/scene/SpriteFrame.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace platform::ui {
 
@@ -100,7 +101,7 @@ Widget* Widget::tryFind(std::string_view name)
 
 Widget* Widget::standIn(std::string_view name, Widget* widget)
 {
-    logError("Widget \"{}\" under \"{}\" is {}", name, m_name, tryFind(name) ? "of another kind" : "missing");
+    logError(R"(Widget "{}" under "{}" is {})", name, m_name, tryFind(name) ? "of another kind" : "missing");
     // Some lookups run every tick, and must not pile up stand-ins.
     for (Widget* earlier : m_standIns) {
         if (earlier->m_name == name && typeid(*earlier) == typeid(*widget))
@@ -210,10 +211,10 @@ Widget* Widget::topmostTouchable(Point world)
     if (!m_enabled || !isVisible() || (clips() && !localBounds().contains(toLocal(world))))
         return nullptr;
     const bool isHit = m_touchable && touchBounds().contains(toLocal(world));
-    for (auto node = children().rbegin(); node != children().rend(); ++node) {
-        if (isHit && (*node)->zOrder() < 0)
+    for (const auto& node : std::views::reverse(children())) {
+        if (isHit && node->zOrder() < 0)
             break;
-        Widget* child = asChild(*node);
+        Widget* child = asChild(node);
         if (Widget* hit = child ? child->topmostTouchable(world) : nullptr)
             return hit;
     }

@@ -280,7 +280,7 @@ TEST_F(CombatTest, ShieldsSwallowAndBurstChangeAHitInTheirOrder)
         attacker.attributes[PhysicalAttack] = 1000;
         attacker.status.absoluteDamage = hit.absolute;
         if (hit.burstLevel > 0) {
-            attacker.carriedBuffs.push_back(BuffSystem::produceBuff(BuffId::Burst, hit.burstLevel));
+            attacker.carriedBuffs.emplace_back(BuffSystem::produceBuff(BuffId::Burst, hit.burstLevel));
             attacker.attackStyle = AttackStyle::Normal;
         }
         ASSERT_EQ(victim.status.disperseMatrix, hit.matrixLevel > 0) << hit.what;

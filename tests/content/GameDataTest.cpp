@@ -155,7 +155,9 @@ TEST_F(GameDataTest, PacksASkillsBuffsByIdAndSharesItsDamageAmongItsHits)
 TEST_F(GameDataTest, AnEvenFightMeetsItsTargets)
 {
     ASSERT_NO_FATAL_FAILURE(load());
-    constexpr int kHero = 0, kGrunt = 2, kPlainPiecesReduction = 25;
+    constexpr int kHero = 0;
+    constexpr int kGrunt = 2;
+    constexpr int kPlainPiecesReduction = 25;
     for (const int level : {1, 10, 30, 60}) {
         const auto own = [&](int role, Attribute attribute) {
             const GameRole::KeyPoint& line = data.roles.at(role).curves.at(toInt(attribute)).at(0);

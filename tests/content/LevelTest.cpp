@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-using game::CommandKind, game::GameScript;
+using game::GameScript;
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 constexpr const char* kGround = "title: 测试\nmap: ruined_road\nhero: [300, 380]\n";

@@ -16,7 +16,8 @@ using testing::HasSubstr;
 /// The amplitude at one frequency.
 double strengthAt(const Samples& samples, double hertz)
 {
-    double real = 0, imaginary = 0;
+    double real = 0;
+    double imaginary = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         const double angle = 2 * std::numbers::pi * hertz * static_cast<double>(i) / kSampleRate;
         real += samples[i] * std::cos(angle);

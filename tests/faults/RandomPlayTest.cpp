@@ -202,7 +202,7 @@ protected:
     {
         int ticks = 0;
         for (; ticks < kEscapeTicks && driver().host().isRunning() && !atRest(); ticks += 8) {
-            const auto leave = std::ranges::find_if(kLeavingButtons, [&](std::string_view name) {
+            const auto* const leave = std::ranges::find_if(kLeavingButtons, [&](std::string_view name) {
                 const platform::ui::Widget* button = platform::ui::topmostDrawnWidget(scene(), name);
                 return button && platform::ui::widgetTouchedAt(scene(), button->worldCenter()) == button;
             });

@@ -69,7 +69,8 @@ TEST_F(ServerTest, RewardsAreHandedOutOnce)
 
 TEST_F(ServerTest, TwoPlayersBecomeFriendsAndExchangeGifts)
 {
-    const auto first = join("甲"), second = join("乙");
+    const auto first = join("甲");
+    const auto second = join("乙");
     net().addAFriend(heard(), first->UserID, 0);
     EXPECT_EQ(member("result"), 1000);
     net().confirmAFriend(heard(), *first);

@@ -49,7 +49,7 @@ TEST_F(SpriteTest, ATextureIsSizedInPointsAndDecodedOnlyOnDemand)
     TextureCache& cache = TextureCache::shared();
     EXPECT_EQ(cache.load(write("plain.png", kHeader))->size(), Size(200, 100));
     const std::string sharp = write("sharp.png", kHeader + kDoubleDensity);
-    Sprite* sprite = attach<Sprite>();
+    auto* sprite = attach<Sprite>();
     sprite->setFile(sharp);
     director.render(list);
     EXPECT_EQ(sprite->contentSize(), Size(100, 50));
@@ -93,7 +93,7 @@ TEST_F(SpriteTest, ATrimmedAtlasFrameKeepsItsPlaceAndMirrorsWithinItsSource)
     EXPECT_EQ(sprite->quad()[0].uv, Point(0.5f, 0.5f));
     sprite->setFlipX(true);
     sprite->setFlipY(true);
-    EXPECT_EQ(sprite->quadInParent()[0].position, Point(10 - 20, 2 - 15));
+    EXPECT_EQ(sprite->toParentTransform().apply(sprite->quad()[0].position), Point(10 - 20, 2 - 15));
     EXPECT_EQ(sprite->quad()[0].uv, Point(0.75f, 0));
 }
 
@@ -101,7 +101,7 @@ TEST_F(SpriteTest, NeighboursShareACommandUntilBlendOrClipChange)
 {
     const auto texture = textureFromImage({8, 8});
     for (const Blend blend : {Blend::Normal, Blend::Normal, Blend::Screen}) {
-        Sprite* sprite = attach<Sprite>();
+        auto* sprite = attach<Sprite>();
         sprite->setTexture(texture);
         sprite->setBlend(blend);
     }
@@ -135,7 +135,9 @@ TEST_F(SpriteTest, AProgressTimerCoversItsShareOnTheRightSide)
         timer->setReversed(c.reversed);
         timer->setPercentage(c.percentage);
         director.render(list);
-        float area = 0, left = 0, right = 0;
+        float area = 0;
+        float left = 0;
+        float right = 0;
         const auto& vertices = list.vertices();
         for (std::size_t i = 0; i < vertices.size(); i += 3) {
             const Point u = vertices[i + 1].position - vertices[i].position;

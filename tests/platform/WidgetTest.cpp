@@ -56,7 +56,8 @@ protected:
     Rect drawnBounds()
     {
         director.render(list);
-        Point low(1e9, 1e9), high(-1e9, -1e9);
+        Point low(1e9, 1e9);
+        Point high(-1e9, -1e9);
         for (const Vertex& vertex : list.vertices()) {
             low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
             high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
@@ -181,7 +182,7 @@ TEST_F(WidgetTest, ClonesAreDeepAndLeaveAddedNodesBehind)
 TEST_F(WidgetTest, AMissingWidgetIsNamedAndHarmless)
 {
     add(group, "BTN_A", {});
-    Slider* missing = group->find<Slider>("SLD_GONE");
+    auto* missing = group->find<Slider>("SLD_GONE");
     group->find<Slider>("BTN_A");
     run(1);
     missing->setPercent(5);

@@ -19,7 +19,7 @@ inline void openHeroMenuByClicks(drive::Driver& driver, MenuTab tab)
         return menu && menu->isRunning() && menu->find("BTN_BACK")->isTouchable();
     })) << driver.problem();
     if (tab != MenuTab::Attributes) {
-        const auto row = std::ranges::find(kTabButtons, tab, &std::pair<MenuTab, std::string_view>::first);
+        const auto* const row = std::ranges::find(kTabButtons, tab, &std::pair<MenuTab, std::string_view>::first);
         ASSERT_TRUE(driver.click(row->second)) << driver.problem();
     }
 }

@@ -163,7 +163,8 @@ class EachHeroTest : public StoryPlayTest, public testing::WithParamInterface<in
 // The skills page tells a closed skill's dungeon as "chapter-stage", and only that dungeon's first clear opens it.
 TEST_P(EachHeroTest, EverySkillOpensAfterTheDungeonThatItsPageNames)
 {
-    constexpr int kStageCodeBase = 10, kDungeonsPerChapter = 3;
+    constexpr int kStageCodeBase = 10;
+    constexpr int kDungeonsPerChapter = 3;
     startIn(kTownLevel, GetParam());
     tick(2);
     std::map<int, int> openedBy;

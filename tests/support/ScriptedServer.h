@@ -32,8 +32,10 @@ public:
         m_urls.push_back(request.url);
         m_last = request;
         for (const auto& [path, response] : m_answers) {
-            if (asks(request.url, path))
-                return m_finished.push_back({id, response});
+            if (asks(request.url, path)) {
+                m_finished.emplace_back(id, response);
+                return;
+            }
         }
         m_real->start(id, std::move(request));
     }

@@ -11,7 +11,9 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
     return "detect_leaks=0:malloc_context_size=0:quarantine_size_mb=16";
 }
 
-static int previewRigCommand(int argc, char** argv)
+namespace {
+
+int previewRigCommand(int argc, char** argv)
 {
     content::RigPreviewOptions options;
     std::string sources = "content";
@@ -36,7 +38,10 @@ static int previewRigCommand(int argc, char** argv)
     return EXIT_SUCCESS;
 }
 
-int main(int argc, char** argv)
+} // namespace
+
+// An error that escapes ends the build with its message, as a build should.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     if (argc > 1 && argv[1] == std::string_view("preview-rig"))
         return previewRigCommand(argc - 1, argv + 1);

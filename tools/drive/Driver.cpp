@@ -8,6 +8,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace drive {
@@ -44,7 +45,7 @@ void writeHero(JsonWriter& json, const GameProbe::Hero& hero)
 
 } // namespace
 
-Driver::Driver(HeadlessOptions options, game::Settings settings) : m_host(withNetworkOf(settings, options))
+Driver::Driver(const HeadlessOptions& options, game::Settings settings) : m_host(withNetworkOf(settings, options))
 {
     settings.offline |= options.offline;
     if (!settings.offline && settings.serverUrl.empty())

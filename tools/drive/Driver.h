@@ -15,7 +15,7 @@ public:
 
     /// Launches the game. Unless the settings name a server or none, it gets one of its own, on the same clock and
     /// seed.
-    explicit Driver(platform::HeadlessOptions options = {}, game::Settings settings = {});
+    explicit Driver(const platform::HeadlessOptions& options = {}, game::Settings settings = {});
     /// Launches another application, which `probe` describes.
     Driver(platform::HeadlessOptions options, std::unique_ptr<platform::Application> application,
            std::function<GameProbe()> probe);

@@ -26,6 +26,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ranges>
@@ -117,12 +118,12 @@ std::function<bool(Driver&)> clicks(std::vector<std::string> widgets)
 
 /// For the forms that the game opens by itself, as a reply, a script or a result does.
 std::function<bool(Driver&)> opens(
-    FormId id, std::function<FormArgument()> argument = [] { return FormArgument(); })
+    FormId id, const std::function<FormArgument()>& argument = [] { return FormArgument(); })
 {
     return [=](Driver&) { return showForm(id, argument()) != nullptr; };
 }
 
-std::function<bool(Driver&)> then(std::function<bool(Driver&)> first, std::function<bool(Driver&)> second)
+std::function<bool(Driver&)> then(const std::function<bool(Driver&)>& first, const std::function<bool(Driver&)>& second)
 {
     return [=](Driver& driver) { return first(driver) && second(driver); };
 }
@@ -425,7 +426,7 @@ public:
     }
 
 private:
-    void miss(std::string what)
+    void miss(const std::string& what)
     {
         const bool newProblem = m_driver.problem() != m_lastProblem;
         m_lastProblem = m_driver.problem();
@@ -560,12 +561,10 @@ private:
         constexpr int kThumb = 1;
         const platform::Point rest = HRocker::kRestPoint;
         const auto monsterNear = [] {
-            for (const RefPtr<ZObject>& it : world().actorList) {
-                if (it->hasFlag(ActorFlag::Active) && it->isEnemy() && it->isAlive() &&
-                    std::abs(it->worldX() - world().hero->worldX()) < kScreenWidth / 3)
-                    return true;
-            }
-            return false;
+            return std::ranges::any_of(world().actorList, [](const RefPtr<ZObject>& it) {
+                return it->hasFlag(ActorFlag::Active) && it->isEnemy() && it->isAlive() &&
+                       std::abs(it->worldX() - world().hero->worldX()) < kScreenWidth / 3;
+            });
         };
         for (int ticks = 0; ticks < 60 * kTicksPerSecond && !monsterNear(); ticks += kTicksPerSecond) {
             // Dialogs on the way are read by a tap.

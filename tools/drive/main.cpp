@@ -32,7 +32,8 @@ void printLoggedErrors(const std::vector<std::string>& errors)
 
 } // namespace
 
-int main(int argc, char** argv)
+// An error that escapes ends the run with its message.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     platform::HeadlessOptions options;
     game::Settings settings;
@@ -73,8 +74,8 @@ int main(int argc, char** argv)
     options.keptLevel = verbose ? platform::LogLevel::Debug : platform::LogLevel::Error;
     options.printedLevel = verbose ? std::optional(platform::LogLevel::Debug) : std::nullopt;
     drive::Driver driver(options, settings);
-    if (platform::failure())
-        return refuse(*platform::failure());
+    if (const std::optional<std::string>& failure = platform::failure())
+        return refuse(*failure);
 
     if (!galleryFolder.empty()) {
         const std::vector<std::string> missing = drive::runGallery(driver, galleryFolder, shotScale);

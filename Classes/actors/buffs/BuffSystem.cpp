@@ -2,28 +2,22 @@
 
 #include "actors/buffs/BuffInfo.h"
 #include "actors/buffs/BuffName.h"
+#include "core/SharedInstance.h"
 #include "platform/armature/ArmatureRegistry.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace game {
-namespace {
-
-std::unique_ptr<BuffSystem> g_instance;
-
-} // namespace
 
 BuffSystem& BuffSystem::sharedBuffSystem()
 {
-    if (!g_instance)
-        g_instance = std::make_unique<BuffSystem>();
-    return *g_instance;
+    return SharedInstance<BuffSystem>::get();
 }
 
 void BuffSystem::purgeBuffSystem()
 {
-    g_instance.reset();
+    SharedInstance<BuffSystem>::purge();
 }
 
 void BuffSystem::load()

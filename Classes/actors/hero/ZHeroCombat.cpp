@@ -103,7 +103,7 @@ bool ZHero::canBeHurt() const
 bool ZHero::canBeFury() const
 {
     const bool down = isWithin(state(), Down, Landing) || isOneOf(state(), Die, Hurt4, kLie, kStandUp);
-    return !down && !isLightHurt(state()) && !(world().heroID == kHero0Row && state() == kH1Skill9);
+    return !down && !isLightHurt(state()) && (world().heroID != kHero0Row || state() != kH1Skill9);
 }
 
 bool ZHero::needFace2Attack() const

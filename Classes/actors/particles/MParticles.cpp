@@ -5,12 +5,11 @@
 #include "actors/particles/EmitterFile.h"
 #include "actors/particles/ParticleGroup.h"
 #include "actors/particles/ZParticle.h"
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 
 namespace game {
 namespace {
-
-std::unique_ptr<MParticles> g_instance;
 
 void skipTexts(DataInputStream& stream, int count)
 {
@@ -84,14 +83,12 @@ void generate(std::span<const ParticleDate> emitters, const Record& record, int 
 
 MParticles& MParticles::sharedParticles()
 {
-    if (!g_instance)
-        g_instance = std::make_unique<MParticles>();
-    return *g_instance;
+    return SharedInstance<MParticles>::get();
 }
 
 void MParticles::purgeParticles()
 {
-    g_instance.reset();
+    SharedInstance<MParticles>::purge();
 }
 
 EParticle* MParticles::createEParticle(int index)

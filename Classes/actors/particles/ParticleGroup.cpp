@@ -1,29 +1,23 @@
 #include "actors/particles/ParticleGroup.h"
 
 #include "actors/particles/ZParticle.h"
+#include "core/SharedInstance.h"
 #include "core/world/ZGame.h"
 
 #include <bit>
 
 namespace game {
-namespace {
-
-std::unique_ptr<ParticleGroup> g_instance;
-
-} // namespace
 
 ParticleGroup& ParticleGroup::sharedParticleGroup()
 {
-    if (!g_instance)
-        g_instance = std::make_unique<ParticleGroup>();
-    return *g_instance;
+    return SharedInstance<ParticleGroup>::get();
 }
 
 void ParticleGroup::purgeParticleGroup()
 {
-    if (g_instance)
-        g_instance->cleanAllParticle(kLiveParticleLists | kIdleParticleList);
-    g_instance.reset();
+    if (ParticleGroup* group = SharedInstance<ParticleGroup>::find())
+        group->cleanAllParticle(kLiveParticleLists | kIdleParticleList);
+    SharedInstance<ParticleGroup>::purge();
 }
 
 void ParticleGroup::addParticle(int list, ZParticle* particle)

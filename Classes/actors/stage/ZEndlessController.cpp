@@ -133,7 +133,7 @@ void ZEndlessController::dealControllerSingle()
 
 MonsterGroup::Spawn* ZEndlessController::nextSpawn() const
 {
-    const auto found = std::ranges::find_if(m_group->spawns, [](const auto& spawn) { return spawn.count > 0; });
+    auto* const found = std::ranges::find_if(m_group->spawns, [](const auto& spawn) { return spawn.count > 0; });
     return found == m_group->spawns.end() ? nullptr : &*found;
 }
 

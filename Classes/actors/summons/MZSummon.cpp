@@ -1,30 +1,25 @@
 #include "actors/summons/MZSummon.h"
 
 #include "actors/summons/ZSummon.h"
+#include "core/SharedInstance.h"
 
 #include <algorithm>
 
 namespace game {
-namespace {
-
-std::unique_ptr<MZSummon> g_instance;
-
-} // namespace
 
 MZSummon& MZSummon::sharedMZSummon()
 {
-    if (!g_instance)
-        g_instance = std::make_unique<MZSummon>();
-    return *g_instance;
+    return SharedInstance<MZSummon>::get();
 }
 
 void MZSummon::purgeMZSummon()
 {
-    if (!g_instance)
+    MZSummon* summons = SharedInstance<MZSummon>::find();
+    if (!summons)
         return;
-    g_instance->cleanAllSummonWithState(GameState::UI);
-    g_instance->cleanAllSummonWithState(GameState::Run);
-    g_instance.reset();
+    summons->cleanAllSummonWithState(GameState::UI);
+    summons->cleanAllSummonWithState(GameState::Run);
+    SharedInstance<MZSummon>::purge();
 }
 
 MZSummon::MZSummon()

@@ -20,6 +20,11 @@ constexpr int kBootTicks = 100;
 constexpr int kCaptionTag = 5000;
 constexpr int kAdviceTag = 5001;
 constexpr int kCounterTag = 10003;
+constexpr float kCaptionSize = 20;
+constexpr float kCounterSize = 26;
+constexpr Point kCaptionAt{400, 260};
+constexpr Point kAdviceAt{400, 240};
+constexpr Point kCounterAt{710, 25};
 
 std::string counterText(int percent)
 {
@@ -52,9 +57,9 @@ void GameManager::init()
 {
     world().gameManager = this;
     addRootLayers();
-    addCaption("正在开启通往佐拉德大陆的大门，请稍候……", 20, {400, 260}, kCaptionTag);
-    addCaption("优化建议：清除手机后台软件，可以获得更佳的游戏体验！", 20, {400, 240}, kAdviceTag);
-    m_loadingLabel = addCaption(counterText(0), 26, {710, 25}, kCounterTag);
+    addCaption("正在开启通往佐拉德大陆的大门，请稍候……", kCaptionSize, kCaptionAt, kCaptionTag);
+    addCaption("优化建议：清除手机后台软件，可以获得更佳的游戏体验！", kCaptionSize, kAdviceAt, kAdviceTag);
+    m_loadingLabel = addCaption(counterText(0), kCounterSize, kCounterAt, kCounterTag);
     schedule("paint", kTickSeconds, [this](float seconds) { paint(seconds); });
     setTouchEnabled(true);
     world().addScreenCurtain();

@@ -1,6 +1,7 @@
 #include "core/audio/MusicInfo.h"
 
 #include "core/Engine.h"
+#include "core/SharedInstance.h"
 #include "platform/base/Audio.h"
 
 #include <algorithm>
@@ -108,8 +109,6 @@ constexpr std::array strEFFileName{"Buff",
                                    "Gold_Had"};
 static_assert(strEFFileName.size() == kSoundCount);
 
-std::unique_ptr<MusicInfo> instance;
-
 int trackOf(int id)
 {
     return id == kMenuMusic ? kMenuMusic : kLevelMusic;
@@ -129,14 +128,12 @@ std::string effectFile(std::string_view name)
 
 MusicInfo& MusicInfo::sharedMusicInfo()
 {
-    if (!instance)
-        instance = std::make_unique<MusicInfo>();
-    return *instance;
+    return SharedInstance<MusicInfo>::get();
 }
 
 void MusicInfo::pureMusicInfo()
 {
-    instance.reset();
+    SharedInstance<MusicInfo>::purge();
 }
 
 void MusicInfo::loadMusic()

@@ -1,5 +1,6 @@
 #include "core/bridge/TextManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/ZTools.h"
 #include "core/bridge/BridgeCall.h"
 #include "core/text/FontManager.h"
@@ -15,8 +16,6 @@ constexpr int kPlainColor = 0;
 constexpr unsigned char kLastHalfWidthByte = 126;
 constexpr int kLineGapPoints = 2;
 
-std::unique_ptr<TextManager> instance;
-
 void receiveBitmapsWith(platform::Bridge::BitmapReceiver receiver)
 {
     if (platform::Bridge* bridge = platform::services().bridge)
@@ -27,14 +26,12 @@ void receiveBitmapsWith(platform::Bridge::BitmapReceiver receiver)
 
 TextManager& TextManager::sharedTextManager()
 {
-    if (!instance)
-        instance = std::make_unique<TextManager>();
-    return *instance;
+    return SharedInstance<TextManager>::get();
 }
 
 void TextManager::purgeTextManager()
 {
-    instance.reset();
+    SharedInstance<TextManager>::purge();
 }
 
 Sprite* TextManager::createATexture(const GbkText& text, std::string_view font, int size, int color, int width,

@@ -1,6 +1,7 @@
 #include "core/effects/GameEffect.h"
 
 #include "actors/ZObject.h"
+#include "core/SharedInstance.h"
 #include "core/effects/ScreenActions.h"
 #include "core/world/ZGame.h"
 #include "platform/scene/Director.h"
@@ -47,8 +48,6 @@ constexpr Recipe kRecipes[] = {
     {.preset = ZoomIn, .category = EffectCategory::Zoom, .endedBy = EndZoomIn, .scaleDelta = 0.5f},
     {.preset = ZoomOut, .category = EffectCategory::Zoom, .endedBy = EndZoomOut, .scaleDelta = -0.1f},
 };
-
-std::unique_ptr<GameEffect> instance;
 
 RefPtr<BaseEffect> makeRequest(const Recipe& recipe, int ticks)
 {
@@ -108,14 +107,12 @@ GameEffect::~GameEffect() = default;
 
 GameEffect& GameEffect::sharedGameEffect()
 {
-    if (!instance)
-        instance = std::make_unique<GameEffect>();
-    return *instance;
+    return SharedInstance<GameEffect>::get();
 }
 
 void GameEffect::purgeGameEffect()
 {
-    instance.reset();
+    SharedInstance<GameEffect>::purge();
 }
 
 void GameEffect::createAEffect(int preset, EffectRequests& owner, int ticks)

@@ -1,26 +1,20 @@
 #include "core/graphics/AniManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/graphics/SingleAnimation.h"
 
 namespace game {
-namespace {
-
-std::unique_ptr<AniManager> instance;
-
-} // namespace
 
 AniManager& AniManager::sharedAniManager()
 {
-    if (!instance)
-        instance = std::make_unique<AniManager>();
-    return *instance;
+    return SharedInstance<AniManager>::get();
 }
 
 void AniManager::purgeAniManager()
 {
-    if (instance)
-        instance->Clean();
-    instance.reset();
+    if (AniManager* manager = SharedInstance<AniManager>::find())
+        manager->Clean();
+    SharedInstance<AniManager>::purge();
 }
 
 AniManager::AniManager()

@@ -1,5 +1,6 @@
 #include "core/graphics/ArmatureManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 #include "platform/armature/ArmatureRegistry.h"
 
@@ -9,8 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kDynamicIconCount = 6;
-
-std::unique_ptr<ArmatureManager> instance;
 
 std::string fileOf(std::string_view name, std::string_view folder = "armatures")
 {
@@ -32,14 +31,12 @@ void drop(const std::string& file)
 
 ArmatureManager& ArmatureManager::sharedArmatureManager()
 {
-    if (!instance)
-        instance = std::make_unique<ArmatureManager>();
-    return *instance;
+    return SharedInstance<ArmatureManager>::get();
 }
 
 void ArmatureManager::purgeArmatureManager()
 {
-    instance.reset();
+    SharedInstance<ArmatureManager>::purge();
 }
 
 void ArmatureManager::load()

@@ -1,5 +1,6 @@
 #include "core/graphics/MapDrawer.h"
 
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/TextureCache.h"
@@ -20,8 +21,6 @@ constexpr Color kDimTint{100, 100, 100};
 // Shakes and zooms show a little more than the view.
 constexpr int kSideMarginPoints = 80;
 constexpr int kTopMarginPoints = 48;
-
-std::unique_ptr<MapDrawer> instance;
 
 int tagOf(int atlas, int layer)
 {
@@ -72,14 +71,12 @@ private:
 
 MapDrawer& MapDrawer::sharedMapDrawer()
 {
-    if (!instance)
-        instance = std::make_unique<MapDrawer>();
-    return *instance;
+    return SharedInstance<MapDrawer>::get();
 }
 
 void MapDrawer::pureMapDrawer()
 {
-    instance.reset();
+    SharedInstance<MapDrawer>::purge();
 }
 
 MapDrawer::MapDrawer() = default;

@@ -1,24 +1,18 @@
 #include "core/graphics/XAction.h"
 
+#include "core/SharedInstance.h"
 #include "core/io/DataInputStream.h"
 
 namespace game {
-namespace {
-
-std::unique_ptr<XAction> instance;
-
-} // namespace
 
 XAction& XAction::sharedXAction()
 {
-    if (!instance)
-        instance = std::make_unique<XAction>();
-    return *instance;
+    return SharedInstance<XAction>::get();
 }
 
 void XAction::purgeXAction()
 {
-    instance.reset();
+    SharedInstance<XAction>::purge();
 }
 
 bool XAction::loadDefaultLib()

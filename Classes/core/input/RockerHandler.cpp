@@ -1,25 +1,19 @@
 #include "core/input/RockerHandler.h"
 
+#include "core/SharedInstance.h"
 #include "core/input/HRocker.h"
 #include "core/world/ZGame.h"
 
 namespace game {
-namespace {
-
-std::unique_ptr<RockerHandler> instance;
-
-} // namespace
 
 RockerHandler& RockerHandler::sharedRockerHandler()
 {
-    if (!instance)
-        instance = std::make_unique<RockerHandler>();
-    return *instance;
+    return SharedInstance<RockerHandler>::get();
 }
 
 void RockerHandler::purgeRockerHandler()
 {
-    instance.reset();
+    SharedInstance<RockerHandler>::purge();
 }
 
 RockerHandler::~RockerHandler()

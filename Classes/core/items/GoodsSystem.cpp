@@ -1,5 +1,6 @@
 #include "core/items/GoodsSystem.h"
 
+#include "core/SharedInstance.h"
 #include "core/data/GlobalData.h"
 #include "core/items/Goods.h"
 #include "core/items/ItemColumns.h"
@@ -9,8 +10,6 @@
 namespace game {
 
 namespace {
-
-std::unique_ptr<GoodsSystem> sharedSystem;
 
 template <class Goods>
 GoodsBase* make()
@@ -37,14 +36,12 @@ int sellValueOf(const GoodsBase& goods)
 
 GoodsSystem& GoodsSystem::sharedGoodsSystem()
 {
-    if (!sharedSystem)
-        sharedSystem = std::make_unique<GoodsSystem>();
-    return *sharedSystem;
+    return SharedInstance<GoodsSystem>::get();
 }
 
 void GoodsSystem::purgeGoodsSystem()
 {
-    sharedSystem.reset();
+    SharedInstance<GoodsSystem>::purge();
 }
 
 GoodsBase* GoodsSystem::produceGoods(int type)

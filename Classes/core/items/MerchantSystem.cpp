@@ -1,24 +1,19 @@
 #include "core/items/MerchantSystem.h"
 
+#include "core/SharedInstance.h"
 #include "core/data/GlobalData.h"
 #include "core/world/ZGame.h"
 
 namespace game {
 
-namespace {
-std::unique_ptr<MerchantSystem> sharedSystem;
-}
-
 MerchantSystem& MerchantSystem::shardMerchantSystem()
 {
-    if (!sharedSystem)
-        sharedSystem = std::make_unique<MerchantSystem>();
-    return *sharedSystem;
+    return SharedInstance<MerchantSystem>::get();
 }
 
 void MerchantSystem::purgeMerchantSystem()
 {
-    sharedSystem.reset();
+    SharedInstance<MerchantSystem>::purge();
 }
 
 void MerchantSystem::loadMerchantSystem()

@@ -1,23 +1,18 @@
 #include "core/items/MissionGroupManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/tables/TableReader.h"
 
 namespace game {
 
-namespace {
-std::unique_ptr<MissionGroupManager> sharedManager;
-}
-
 MissionGroupManager& MissionGroupManager::sharedMissionGroupManager()
 {
-    if (!sharedManager)
-        sharedManager = std::make_unique<MissionGroupManager>();
-    return *sharedManager;
+    return SharedInstance<MissionGroupManager>::get();
 }
 
 void MissionGroupManager::purgeMissionGroupManager()
 {
-    sharedManager.reset();
+    SharedInstance<MissionGroupManager>::purge();
 }
 
 bool MissionGroupManager::load()

@@ -1,6 +1,7 @@
 #include "core/items/MissionSystem.h"
 
 #include "actors/hero/ZHero.h"
+#include "core/SharedInstance.h"
 #include "core/audio/MusicInfo.h"
 #include "core/io/DataInputStream.h"
 #include "core/items/GoodsBase.h"
@@ -14,8 +15,6 @@
 namespace game {
 
 namespace {
-
-std::unique_ptr<MissionSystem> sharedSystem;
 
 Mission::Rewards readRewards(DataInputStream& stream)
 {
@@ -141,14 +140,12 @@ void complete(ZObject& hero, Mission& mission)
 
 MissionSystem& MissionSystem::sharedMissionSystem()
 {
-    if (!sharedSystem)
-        sharedSystem = std::make_unique<MissionSystem>();
-    return *sharedSystem;
+    return SharedInstance<MissionSystem>::get();
 }
 
 void MissionSystem::purgeMissionSystem()
 {
-    sharedSystem.reset();
+    SharedInstance<MissionSystem>::purge();
 }
 
 void MissionSystem::loadMission(DataInputStream& stream)

@@ -1,5 +1,6 @@
 #include "core/items/SkillSystem.h"
 
+#include "core/SharedInstance.h"
 #include "core/data/GlobalData.h"
 #include "core/items/ItemColumns.h"
 #include "core/items/ItemRules.h"
@@ -10,8 +11,6 @@ namespace game {
 namespace {
 
 namespace column = columns::skill;
-
-std::unique_ptr<SkillSystem> sharedSystem;
 
 const SkillRow& rowOf(int id)
 {
@@ -84,14 +83,12 @@ void readAttributes(Skill& skill, const SkillRow& row)
 
 SkillSystem& SkillSystem::sharedSkillSystem()
 {
-    if (!sharedSystem)
-        sharedSystem = std::make_unique<SkillSystem>();
-    return *sharedSystem;
+    return SharedInstance<SkillSystem>::get();
 }
 
 void SkillSystem::purgeSkillSystem()
 {
-    sharedSystem.reset();
+    SharedInstance<SkillSystem>::purge();
 }
 
 void SkillSystem::loadSkillSystem()

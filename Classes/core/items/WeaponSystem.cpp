@@ -1,5 +1,6 @@
 #include "core/items/WeaponSystem.h"
 
+#include "core/SharedInstance.h"
 #include "core/data/GlobalData.h"
 #include "core/items/ItemColumns.h"
 #include "core/items/ItemRules.h"
@@ -11,8 +12,6 @@ namespace game {
 namespace {
 
 namespace column = columns::equipment;
-
-std::unique_ptr<WeaponSystem> sharedSystem;
 
 void readPrices(Weapon& weapon, const EquipmentRow& row)
 {
@@ -69,14 +68,12 @@ Weapon* makeStencil(int id, const EquipmentRow& row)
 
 WeaponSystem& WeaponSystem::sharedWeaponSystem()
 {
-    if (!sharedSystem)
-        sharedSystem = std::make_unique<WeaponSystem>();
-    return *sharedSystem;
+    return SharedInstance<WeaponSystem>::get();
 }
 
 void WeaponSystem::purgeWeaponSystem()
 {
-    sharedSystem.reset();
+    SharedInstance<WeaponSystem>::purge();
 }
 
 void WeaponSystem::loadWeaponSystem()

@@ -1,5 +1,6 @@
 #include "core/save/GameRecord.h"
 
+#include "core/SharedInstance.h"
 #include "core/save/HEROInfos.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/WorldDocuments.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr std::string_view kProgressFiles[] = {"hero0P.yqdat", "hero1P.yqdat"};
 constexpr std::string_view kDataFiles[] = {"hero0.yqdat", "hero1.yqdat"};
 constexpr std::string_view kEquipmentFile = "equipment.yqdat";
-
-std::unique_ptr<GameRecord> g_store;
 
 struct HeroFile {
     std::string_view name;
@@ -52,14 +51,12 @@ struct GameRecord::Draft {
 
 GameRecord& GameRecord::sharedGameRecord()
 {
-    if (!g_store)
-        g_store = std::make_unique<GameRecord>();
-    return *g_store;
+    return SharedInstance<GameRecord>::get();
 }
 
 void GameRecord::purgeGameRecord()
 {
-    g_store.reset();
+    SharedInstance<GameRecord>::purge();
 }
 
 GameRecord::GameRecord() : m_heroes{std::make_unique<HEROInfos>(), std::make_unique<HEROInfos>()} {}

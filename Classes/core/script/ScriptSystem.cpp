@@ -1,6 +1,7 @@
 #include "core/script/ScriptSystem.h"
 
 #include "actors/hero/ZHero.h"
+#include "core/SharedInstance.h"
 #include "core/effects/GameEffect.h"
 #include "core/items/GoodsBase.h"
 #include "core/items/Mission.h"
@@ -13,8 +14,6 @@
 
 namespace game {
 namespace {
-
-std::unique_ptr<ScriptSystem> instance;
 
 bool fires(ScriptTrigger trigger, const ZObject& object)
 {
@@ -89,14 +88,12 @@ ScriptSystem::~ScriptSystem() = default;
 
 ScriptSystem& ScriptSystem::sharedScriptSystem()
 {
-    if (!instance)
-        instance = std::make_unique<ScriptSystem>();
-    return *instance;
+    return SharedInstance<ScriptSystem>::get();
 }
 
 void ScriptSystem::purgeScriptSystem()
 {
-    instance.reset();
+    SharedInstance<ScriptSystem>::purge();
 }
 
 void ScriptSystem::Clean()

@@ -1,25 +1,19 @@
 #include "core/script/SelectedDialogSystem.h"
 
+#include "core/SharedInstance.h"
 #include "core/data/GlobalData.h"
 #include "core/world/ZGame.h"
 
 namespace game {
-namespace {
-
-std::unique_ptr<SelectedDialogSystem> instance;
-
-} // namespace
 
 SelectedDialogSystem& SelectedDialogSystem::sharedSelectedDialogSystem()
 {
-    if (!instance)
-        instance = std::make_unique<SelectedDialogSystem>();
-    return *instance;
+    return SharedInstance<SelectedDialogSystem>::get();
 }
 
 void SelectedDialogSystem::purgeSelectedDialogSystem()
 {
-    instance.reset();
+    SharedInstance<SelectedDialogSystem>::purge();
 }
 
 void SelectedDialogSystem::loadSelectedSystem()

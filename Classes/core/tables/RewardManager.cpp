@@ -1,12 +1,11 @@
 #include "core/tables/RewardManager.h"
 
+#include "core/SharedInstance.h"
 #include "core/tables/TableReader.h"
 
 namespace game {
 
 namespace {
-
-std::unique_ptr<RewardManager> sharedRegistry;
 
 // The order of the fields is the file's. content/tables holds the other side of each.
 
@@ -297,14 +296,12 @@ bool loadTable(std::string_view name, std::vector<GbkText>& texts)
 
 RewardManager* RewardManager::sharedRewardManager()
 {
-    if (!sharedRegistry)
-        sharedRegistry = std::make_unique<RewardManager>();
-    return sharedRegistry.get();
+    return &SharedInstance<RewardManager>::get();
 }
 
 void RewardManager::purgeRewardManager()
 {
-    sharedRegistry.reset();
+    SharedInstance<RewardManager>::purge();
 }
 
 bool RewardManager::load()

@@ -10,7 +10,9 @@ constexpr std::string_view kBaseAttributeNames[] = {"PHYATK",    "PHYDEF",      
 
 Color checkCompareAttribe(int current, int candidate)
 {
-    constexpr Color kBetter{0, 255, 0}, kWorse{255, 0, 0}, kSame{255, 255, 255};
+    constexpr Color kBetter{0, 255, 0};
+    constexpr Color kWorse{255, 0, 0};
+    constexpr Color kSame{255, 255, 255};
     if (current == candidate)
         return kSame;
     return current < candidate ? kBetter : kWorse;

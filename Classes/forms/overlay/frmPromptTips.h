@@ -171,7 +171,7 @@ private:
 
     void BTN_SCRIPT_SKIP_Click();
     /// The armature removes itself when the movement is over.
-    static Armature& playOnce(Node& parent, std::string_view armature, int movement, Point position, int tag);
+    static Armature& playOnce(Node& parent, std::string_view name, int movement, Point position, int tag);
     Armature& playReward(int movement, Tag tag);
     void hideRareEquip();
     void decorateRareEquip(const Weapon& weapon);

@@ -135,7 +135,7 @@ void frmPKMain::getTopListCallBack(const HttpResponse& reply)
         initPKTables();
         showOwnRanks();
     } else {
-        tell(reply.status == net_code::kNobodyNearStatus ? "您的附近暂时没有合适的对手，请稍后再试"_gbk
+        tell(reply.status == server::status::kNobodyNear ? "您的附近暂时没有合适的对手，请稍后再试"_gbk
                                                          : "勇者人数真多呀，稍等一会再来看看榜单呗。"_gbk);
         // The rows stay, and their buttons must go on acting on the list that they show.
         online().arenaList = previous.value_or(online().arenaList);

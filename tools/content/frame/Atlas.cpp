@@ -80,7 +80,8 @@ void Atlas::addTrimmed(std::string name, const Bitmap& picture)
 
 Atlas::Packed Atlas::pack() const
 {
-    std::vector<size_t> firstEqual, order;
+    std::vector<size_t> firstEqual;
+    std::vector<size_t> order;
     for (size_t i = 0; i < m_pictures.size(); ++i) {
         firstEqual.push_back(std::ranges::find(m_pictures, m_pictures[i]) - m_pictures.begin());
         if (firstEqual[i] == i)

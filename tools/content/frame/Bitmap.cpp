@@ -43,7 +43,10 @@ Bitmap::Bitmap(int width, int height, int density)
 
 PixelRect Bitmap::inkBounds() const
 {
-    int left = width, top = height, right = -1, bottom = -1;
+    int left = width;
+    int top = height;
+    int right = -1;
+    int bottom = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (at(x, y) == 0)

@@ -2,6 +2,7 @@
 
 #include "frame/Ledger.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fmt/core.h>
 #include <set>
@@ -99,6 +100,7 @@ private:
         const int count = m_options.threads > 0 ? m_options.threads : std::max(1u, std::thread::hardware_concurrency());
         std::atomic<size_t> next = 0;
         std::vector<std::jthread> workers;
+        workers.reserve(count);
         for (int i = 0; i < count; ++i)
             workers.emplace_back([&] {
                 for (size_t index; (index = next++) < m_tasks.size();)

@@ -1,5 +1,6 @@
 #include "frame/Job.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace content {

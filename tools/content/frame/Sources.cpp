@@ -1,5 +1,6 @@
 #include "frame/Sources.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <fstream>
 

@@ -1,5 +1,6 @@
 #include "frame/Svg.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>

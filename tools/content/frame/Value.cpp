@@ -2,6 +2,7 @@
 
 #include "frame/Error.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

@@ -1,7 +1,9 @@
 #include "frame/Yaml.h"
 
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <yaml-cpp/yaml.h>
 
 namespace content {
@@ -267,7 +269,7 @@ double Yaml::number(double min, double max) const
     const auto value = parseWhole<double>(text());
     if (!value)
         fail("must be a number");
-    if (!(*value >= min && *value <= max))
+    if (std::isnan(*value) || *value < min || *value > max)
         fail(fmt::format("must be from {} to {}", min, max));
     return *value;
 }

@@ -37,7 +37,7 @@ int whole(const Yaml& value, const Variables& variables, int min, int max)
     if (!isFormula(value))
         return value.integerOr(0, min, max);
     const double result = std::round(evaluate(value, variables));
-    if (!(result >= min && result <= max))
+    if (std::isnan(result) || result < min || result > max)
         value.fail(fmt::format("gives {}, outside {} to {}", result, min, max));
     return static_cast<int>(result);
 }

@@ -75,8 +75,8 @@ void setAttack(Job& job, ItemRow& row, const Yaml& skill)
     const double hits = skill["hits"].integerOr(1, 1);
     // Damage is positive, and the tables were tuned with this rounding.
     const auto perHit = [&](int total) {
-        return static_cast<int>(total / hits + 0.5);
-    }; // NOLINT(bugprone-incorrect-roundings)
+        return static_cast<int>(total / hits + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    };
     const auto [percent, percentPerLevel] = growth(skill["percent"], kTwoDigits);
     const auto [flat, flatPerLevel] = growth(skill["flat"], Yaml::kMaxInt);
     row.b[column::DamagePercent] = perHit(percent) * kTwoDigits + perHit(percentPerLevel);

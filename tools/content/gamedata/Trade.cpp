@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 namespace content::gamedata {
 
@@ -91,8 +92,8 @@ void writeMerchant(Job& job, ByteWriter& out, TableWriter& extras, const Yaml& m
 /// Makes a rate group of each pool and weight that a drop group asks for.
 class DropWriter {
 public:
-    DropWriter(Job& job, const Yaml& pools, const Catalogue& catalogue)
-        : m_job(job), m_pools(pools), m_catalogue(catalogue)
+    DropWriter(Job& job, Yaml pools, const Catalogue& catalogue)
+        : m_job(job), m_pools(std::move(pools)), m_catalogue(catalogue)
     {
     }
 

@@ -198,7 +198,7 @@ std::string Level::bytes() const
 Yaml readLevelSource(Job& job, const std::string& path)
 {
     const Yaml merged = readWithTemplate(job, path);
-    const Yaml source = merged.without("with").substituted(merged["with"].parameters());
+    Yaml source = merged.without("with").substituted(merged["with"].parameters());
     source.allowKeys({"id", "title", "map", "music", "start", "level", "hero", "rivals", "endless", "spawns", "objects",
                       "arenas", "variables", "cutscenes", "scripts"});
     return source;

@@ -13,7 +13,7 @@ Reader number(int least = 0, int most = Yaml::kMaxInt)
 }
 
 /// The word's position is the value.
-Reader word(std::vector<std::string_view> words)
+Reader word(const std::vector<std::string_view>& words)
 {
     return [=](Level&, const Yaml& value) { return value.choice(words); };
 }

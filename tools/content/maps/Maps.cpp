@@ -38,7 +38,7 @@ using Layers = std::array<std::vector<PlacedPiece>, kMapLayers>;
 
 Yaml readSource(Job& job, const std::string& path)
 {
-    const Yaml map = readWithTemplate(job, path);
+    Yaml map = readWithTemplate(job, path);
     map.allowKeys({"id", "theme", "width", "height", "seed", "walk", "blocked", "layers"});
     map["layers"].allowKeys(kLayerNames);
     return map;

@@ -93,6 +93,7 @@ void Theme::pack(int firstImageId)
         int image, top, bottom, used;
     };
     std::vector<Piece*> order;
+    order.reserve(m_pieces.size());
     for (auto& [name, piece] : m_pieces)
         order.push_back(&piece);
     std::ranges::stable_sort(order, std::greater{}, [](const Piece* piece) { return piece->place.height; });

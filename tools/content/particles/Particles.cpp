@@ -3,6 +3,8 @@
 #include "frame/Svg.h"
 #include "frame/Value.h"
 
+#include <algorithm>
+
 namespace content {
 
 namespace {

@@ -27,7 +27,9 @@ std::vector<Parameters> expandRanges(const Parameters& parameters)
 {
     std::vector<Parameters> sets{parameters};
     for (const auto& [name, value] : parameters) {
-        int first = 0, last = 0, length = 0;
+        int first = 0;
+        int last = 0;
+        int length = 0;
         if (std::sscanf(value.c_str(), "%d..%d%n", &first, &last, &length) != 2 || length != std::ssize(value))
             continue;
         if (last < first)
@@ -75,7 +77,7 @@ private:
 
     std::string sourcePath(const Yaml& name) const
     {
-        const std::string path = besides(m_source.file(), name.text());
+        std::string path = besides(m_source.file(), name.text());
         if (!m_job.exists(path))
             name.fail("there is no such file");
         return path;

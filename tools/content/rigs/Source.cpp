@@ -18,7 +18,7 @@ constexpr int kDigitColumns[] = {5, 16, 26, 37, 47, 57, 67};
 
 Yaml loadMerged(const LoadYaml& loadYaml, const std::string& path, std::set<std::string>& libraryFiles, int depth)
 {
-    const Yaml own = loadYaml(path);
+    Yaml own = loadYaml(path);
     own.allowKeys({"extends", "kind", "class", "rows", "art", "scale", "recolour", "every", "bones", "draw", "boxes",
                    "poses", "animations", "equipment"});
     if (own["kind"].textOr("") == "library")

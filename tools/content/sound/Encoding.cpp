@@ -2,7 +2,9 @@
 
 #include "frame/Error.h"
 
+#include <algorithm>
 #include <fmt/core.h>
+#include <memory>
 #include <mutex>
 #include <ogg/ogg.h>
 #include <sndfile.h>

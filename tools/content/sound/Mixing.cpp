@@ -106,7 +106,8 @@ void trimSilence(Samples& samples)
 
 double loudness(const Samples& samples, size_t window)
 {
-    double energy = 0, most = 0;
+    double energy = 0;
+    double most = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i];
         if (i >= window)

@@ -81,6 +81,7 @@ std::vector<int> Tune::keysOf(const Yaml& word, const Chord* chord) const
         word.fail("is not a note");
     if (text == "*") {
         std::vector<int> keys;
+        keys.reserve(chord->intervals.size());
         for (const int interval : chord->intervals)
             keys.push_back(lowestFrom(m_lowestKey, chord->root + interval));
         return keys;

@@ -2,6 +2,8 @@
 
 #include "sound/Mixing.h"
 
+#include <cmath>
+
 namespace content::sound {
 
 namespace {
@@ -100,7 +102,7 @@ Samples renderPlay(Job& job, const Yaml& layer, Touch touch)
 
 Yaml instrument(Job& job, const Yaml& name)
 {
-    const Yaml layers = job.yaml(kInstrumentFile)[name.text()];
+    Yaml layers = job.yaml(kInstrumentFile)[name.text()];
     if (!layers)
         name.fail("there is no such instrument");
     return layers;

@@ -19,7 +19,7 @@ constexpr double kDecayExponent = 4.605;
 double valueAt(const Curve& curve, double progress)
 {
     const double place = std::min(progress, 1.0) * static_cast<double>(curve.size() - 1);
-    const size_t index = static_cast<size_t>(place);
+    const auto index = static_cast<size_t>(place);
     if (index + 1 >= curve.size())
         return curve.back();
     return curve[index] * std::pow(curve[index + 1] / curve[index], place - static_cast<double>(index));
@@ -131,7 +131,8 @@ Samples oscillate(const Voice& voice, uint32_t seed)
     const double share = 1 / std::sqrt(oscillators.size());
 
     Samples samples(toSamples(voice.length + voice.release));
-    double hertz = 0, fmDepth = 0;
+    double hertz = 0;
+    double fmDepth = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         if (i % kControlSamples == 0) {
             const double time = static_cast<double>(i) / kSampleRate;
@@ -153,7 +154,9 @@ void filter(Samples& samples, Pass pass, const Curve& cutoff, const Voice& voice
     if (cutoff.empty())
         return;
     const double damping = 1 / voice.resonance;
-    double g = 0, bandState = 0, lowState = 0;
+    double g = 0;
+    double bandState = 0;
+    double lowState = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         if (i % kControlSamples == 0) {
             const double hertz = valueAt(cutoff, static_cast<double>(i) / kSampleRate / voice.length);
@@ -173,7 +176,8 @@ void evenOut(Samples& samples)
 {
     constexpr double kNoiseRms = 0.5;
     constexpr double kNoisePeak = 2.5;
-    double energy = 1e-12, peak = 1e-6;
+    double energy = 1e-12;
+    double peak = 1e-6;
     for (const float sample : samples) {
         energy += sample * sample;
         peak = std::max<double>(peak, std::abs(sample));

@@ -366,7 +366,7 @@ private:
 
     static std::string digitsOf(const Yaml& text)
     {
-        const std::string digits = text.textOr("0");
+        std::string digits = text.textOr("0");
         if (!std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '?') || c == '-'; }))
             text.fail("may hold only the characters 0123456789:;<=>?-");
         return digits;
