@@ -18,8 +18,6 @@
 #include "forms/menu/SkillPage.h"
 #include "forms/menu/SmeltPage.h"
 #include "forms/overlay/frmPromptTips.h"
-#include "platform/scene/Director.h"
-#include "platform/ui/Inspect.h"
 
 namespace game {
 namespace {
