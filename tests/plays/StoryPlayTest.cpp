@@ -158,6 +158,39 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
     }
 }
 
+// On the first visit to the garden of the eighth chapter, the night in the princess's heart breaks out after the last
+// arena: neither side can hurt the other much, her eternal night ends the fight, and the hero lives on to the results.
+TEST_F(StoryPlayTest, TheGardensNightmareCannotBeWonAndTheHeroWakesFromIt)
+{
+    constexpr int kGarden = 23;
+    constexpr int kProtectedHealth = 10;
+    reach(kGarden, 1);
+    outfitFor(kGarden);
+    enter(kGarden);
+    AutoPlayer player(driver());
+    const auto princess = []() -> ZObject* {
+        for (ZObject* actor : world().actorList) {
+            if (actor->classId() == ClassId::Princess)
+                return actor;
+        }
+        return nullptr;
+    };
+
+    ASSERT_TRUE(player.playUntil([] { return world().killAll.killAllRunning; })) << driver().state();
+    const ZObject* nina = princess();
+    ASSERT_NE(nina, nullptr);
+    EXPECT_GT(nina->getHP(), nina->getMAXHP() * 9 / 10);
+    EXPECT_GT(hero().getHP(), hero().getMAXHP() / 2);
+    ASSERT_TRUE(player.readUntil([] { return !world().killAll.killAllRunning; }));
+    EXPECT_EQ(hero().getHP(), kProtectedHealth);
+
+    ASSERT_TRUE(player.playUntil(resultsAreDue)) << driver().state();
+    EXPECT_EQ(princess(), nullptr);
+    EXPECT_EQ(hero().getHP(), hero().getMAXHP());
+    EXPECT_EQ(world().scriptVar(ScriptVar::HeroCannotDie), 0);
+    EXPECT_EQ(world().scriptVar(ScriptVar::FixedDamage), kNoFixedDamage);
+}
+
 class EachHeroTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 
 // The skills page tells a closed skill's dungeon as "chapter-stage", and only that dungeon's first clear opens it.
