@@ -154,6 +154,50 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
         EXPECT_THAT(errors, Contains(AllOf(HasSubstr(pathOf(number++) + ":"), HasSubstr(problem)))) << text;
 }
 
+TEST_F(LevelTest, WhatNoPlayedLevelBringsOutIsRefused)
+{
+    options.only = "levels:tables";
+    const std::string banner = readFile(options.sources / "rigs/props/banner/rig.yaml").value();
+    std::filesystem::create_directories(options.sources / "rigs/props/crate");
+    std::filesystem::copy(options.sources / "rigs/props/banner/art.svg", options.sources / "rigs/props/crate");
+    const std::string idleCat = "  idle_cat: {like: luna}\n";
+    struct Edit {
+        std::string file, text;
+        bool appends = true;
+    };
+    const struct {
+        std::vector<Edit> edits;
+        std::string complaint;
+    } cases[] = {
+        {{{"game/bestiary.yaml", idleCat}}, "game/bestiary.yaml:"},
+        {{{"game/bestiary.yaml", "  idle_totem: {like: dusk_totem}\n"}}, "game/bestiary.yaml:"},
+        // A test level does not count.
+        {{{"game/bestiary.yaml", idleCat},
+          {"levels/test_scene.yaml",
+           kGround + std::string("id: 247\nobjects: {cat: {monster: idle_cat, at: [900, 380]}}"), false}},
+         "game/bestiary.yaml:"},
+        {{{"game/cast.yaml", "  stranger: {rig: smith}\n"}}, "game/cast.yaml:"},
+        {{{"rigs/props/crate/rig.yaml", std::string(banner).replace(banner.find("banner"), 6, "crate"), false}},
+         "rigs/props/crate/rig.yaml:"},
+    };
+    EXPECT_THAT(compile().errors, IsEmpty());
+    for (const auto& [edits, complaint] : cases) {
+        std::map<std::string, std::optional<std::string>> before;
+        for (const auto& [file, text, appends] : edits) {
+            before[file] = readFile(options.sources / file);
+            source(file, appends ? before[file].value() + text : text);
+        }
+        EXPECT_THAT(compile().errors, Contains(AllOf(HasSubstr(complaint), HasSubstr("no level"))))
+            << edits.front().text;
+        for (const auto& [file, text] : before) {
+            if (text)
+                source(file, *text);
+            else
+                std::filesystem::remove(options.sources / file);
+        }
+    }
+}
+
 TEST_F(LevelTest, EachClassGetsItsNumbersWhereItReadsThem)
 {
     struct Case {

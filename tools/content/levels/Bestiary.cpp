@@ -9,7 +9,7 @@
 namespace content::levels {
 namespace {
 
-const std::string kFile = "game/bestiary.yaml";
+const std::string& kFile = kBestiaryFile;
 constexpr int kLongestLineage = 16;
 constexpr int kMaxLevel = 200;
 constexpr int kMaxDrops = 2;
@@ -69,7 +69,7 @@ std::string_view nameOf(std::string_view token)
     return token.substr(0, token.find('.'));
 }
 
-Yaml withAncestors(const Yaml& monsters, const Yaml& name, int generation = 0)
+Yaml withAncestors(const Yaml& monsters, const Yaml& name, int generation)
 {
     const Yaml entry = monsters[name.text()];
     if (!entry)
@@ -82,10 +82,15 @@ Yaml withAncestors(const Yaml& monsters, const Yaml& name, int generation = 0)
 
 } // namespace
 
+Yaml beastEntry(const Yaml& monsters, const Yaml& name)
+{
+    return withAncestors(monsters, name, 0);
+}
+
 Beast::Beast(Level& level, const Yaml& name) : m_level(level), m_name(name)
 {
     const Yaml file = level.job.yaml(kFile).allowKeys({"defaults", "monsters"});
-    const Yaml own = withAncestors(file["monsters"], name);
+    const Yaml own = beastEntry(file["monsters"], name);
 
     const std::vector<std::string> fields = fieldsOf(own["class"]);
     std::vector<std::string_view> keys{"class", "rig", "spawns", "spawn_points"};

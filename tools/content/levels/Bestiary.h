@@ -4,6 +4,11 @@
 
 namespace content::levels {
 
+inline const std::string kBestiaryFile = "game/bestiary.yaml";
+
+/// The entry of the monster `name` among `monsters`, with what it takes over from those that it is `like`.
+Yaml beastEntry(const Yaml& monsters, const Yaml& name);
+
 /// What ties a monster to its level.
 struct Posting {
     enum class Wake { Screen, Arena, Death };

@@ -16,6 +16,8 @@ constexpr std::string_view kFolder = "levels";
 constexpr int kLevelCount = game::kFirstEndlessLevel + game::kEndlessLevelCount;
 // Levels without an `id` get one between the tutorial's and the endless mode's.
 constexpr int kFirstAssignedId = 100;
+// The levels from this one to the test field are for tests, and are not played.
+constexpr int kFirstTestLevel = game::kTestFieldLevel - 2;
 // The table has one more than a map has layers.
 constexpr int kParallaxColumns = 5;
 
@@ -56,6 +58,13 @@ void compileTables(Job& job)
                 extras.number(layer < kMapLayers ? factors[layer] : 0);
         }
     }
+    std::vector<Yaml> played;
+    for (int id = 0; id < kLevelCount; ++id) {
+        if (sources[id] && !game::isWithin(id, kFirstTestLevel, game::kTestFieldLevel))
+            played.push_back(sources[id]);
+    }
+    if (!played.empty())
+        checkEverythingAppears(job, played);
     job.write("data/MapName.bin", names.bytes());
     job.write("data/MapExtrat.bin", extras.bytes());
 }

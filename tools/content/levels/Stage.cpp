@@ -412,6 +412,16 @@ private:
 
 } // namespace
 
+std::vector<Yaml> arenaMembers(const Yaml& arena)
+{
+    std::vector<Yaml> names;
+    for (const Yaml& wave : wavesOf(arena)) {
+        for (const Member& member : readWave(wave))
+            names.push_back(member.name);
+    }
+    return names;
+}
+
 Yaml readCast(Job& job)
 {
     return job.yaml("game/cast.yaml").allowKeys({"heroes", "speakers", "npcs"});
