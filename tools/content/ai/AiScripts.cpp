@@ -2,15 +2,28 @@
 
 #include "actors/ActionMap.h"
 #include "core/ai/AIManager.h"
+#include "core/ids/Enum.h"
 #include "frame/ByteWriter.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace content {
 namespace {
 
 using game::ActionData;
 using game::AIExcute;
+
+// The grab holds the hero until an action that ends in this state lets go of it.
+constexpr int kGrabSkill = 74;
+constexpr int kLetGoState = 27;
+// The eternal night kills the hero too.
+constexpr int kEternalNightSkill = 134;
+// These take effect on the fourth tick of their looping state.
+constexpr int kFirstRiteSkill = 125;
+constexpr int kLastRiteSkill = 127;
+constexpr int kRiteState = 14;
+constexpr int kRiteEffectTicks = 4;
 
 class ScriptWriter {
 public:
@@ -24,8 +37,12 @@ public:
     {
         const std::vector<Yaml> phases = m_source["phases"].items(1, Yaml::kMaxInt);
         m_out.writeInt(std::ssize(phases));
-        for (const Yaml& phase : phases)
-            writePhase(phase.allowKeys({"cycle", "health"}));
+        for (const Yaml& phase : phases) {
+            writePhase(phase.allowKeys({"cycle", "health", "unwinnable"}));
+            checkPhase(phase);
+        }
+        for (int action = 0; action < std::ssize(m_actions); ++action)
+            checkRite(action);
         writeActions();
         writeRandomSets();
         m_job.write(m_source["file"].text(), m_out.bytes());
@@ -83,6 +100,70 @@ private:
                 entry.fail("needs `at`, the percentage of health");
             writeEntry(entry.allowKeys({"at", "do", "say", "wait", "chain"}));
         }
+    }
+
+    int skillOf(int action) const
+    {
+        const auto& [name, steps] = m_actions[action];
+        return m_job.number("skill", steps.key().withText(name.substr(0, name.find('.'))));
+    }
+
+    /// The actions that an entry may play; none for a speech.
+    std::vector<int> actionsOf(const Yaml& entry) const
+    {
+        if (!entry.has("do"))
+            return {};
+        std::vector<int> actions;
+        for (const Yaml& name : entry["do"].isList() ? entry["do"].items() : std::vector{entry["do"]})
+            actions.push_back(actionIndex(name));
+        return actions;
+    }
+
+    int lastState(int action) const
+    {
+        const Yaml step = m_actions[action].second.items().back();
+        return (step.isList() ? step[0] : step).integer();
+    }
+
+    void checkPhase(const Yaml& phase)
+    {
+        const std::vector<Yaml> cycle = phase["cycle"].items();
+        std::vector<Yaml> entries = cycle;
+        for (const Yaml& entry : phase["health"].items())
+            entries.push_back(entry);
+        const auto plays = [&](const Yaml& entry, int skill) {
+            return std::ranges::any_of(actionsOf(entry), [&](int action) { return skillOf(action) == skill; });
+        };
+        const bool unwinnable = phase["unwinnable"].flagOr(false);
+        for (const Yaml& entry : entries) {
+            if (plays(entry, kEternalNightSkill) && !unwinnable)
+                entry["do"].fail("kills the hero too, so it belongs only in a phase that says `unwinnable: true`");
+        }
+        if (unwinnable &&
+            std::ranges::none_of(entries, [&](const Yaml& entry) { return plays(entry, kEternalNightSkill); }))
+            phase["unwinnable"].fail("the phase never plays the skill that ends the fight");
+        // A cycle starts again from its first entry.
+        for (std::size_t i = 0; i < cycle.size(); ++i) {
+            const Yaml& next = cycle[(i + 1) % cycle.size()];
+            const std::vector<int> following = actionsOf(next);
+            if (plays(cycle[i], kGrabSkill) && (following.empty() || std::ranges::any_of(following, [&](int action) {
+                                                    return lastState(action) != kLetGoState;
+                                                })))
+                next.fail(fmt::format("must end in state {}, or the grabbed hero is never let go", kLetGoState));
+        }
+    }
+
+    void checkRite(int index) const
+    {
+        const Yaml& action = m_actions[index].second;
+        if (!game::isWithin(skillOf(index), kFirstRiteSkill, kLastRiteSkill))
+            return;
+        const auto holds = [](const Yaml& step) {
+            return step.isList() && step[0].integer() == kRiteState && step[1].integer() >= kRiteEffectTicks;
+        };
+        if (std::ranges::none_of(action.items(), holds))
+            action.fail(fmt::format("needs a step [{}, {} or more], or the skill never takes effect", kRiteState,
+                                    kRiteEffectTicks));
     }
 
     /// A state, or `[state, ticks]`.
