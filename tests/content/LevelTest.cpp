@@ -142,6 +142,11 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
         {once("{tip: 😀}"), "GB2312"},
         {once("dance"), "not a verb"},
         {"start: black", "no script fades"},
+        {once("{set: {results: 1000}}"), "results were closed"},
+        {once("{curtain: close}"), "open the curtain again"},
+        {"objects: {e: {npc: elder, at: [500, 340], scripts: {s: {once: true, do: [remove: e, save]}}}}",
+         "removing its own object"},
+        {"arenas: {a: {from: 400, monsters: [luna]}}", "only the classes 30 to 32"},
         {"arenas: {a: {from: 400, monsters: []}}", "monsters"},
         {"arenas: {a: {from: 400, monsters: [{monster: goblin, count: 128}]}}", "at most 128"},
         {"cutscenes: {c: {camera: [{time: 1, at: [400, 300]}]}}", "first key stands at 0"},
@@ -152,6 +157,23 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
     const std::vector<std::string> errors = compile().errors;
     for (int number = 0; const auto& [text, problem] : cases)
         EXPECT_THAT(errors, Contains(AllOf(HasSubstr(pathOf(number++) + ":"), HasSubstr(problem)))) << text;
+}
+
+TEST_F(LevelTest, TheTownSavesOnArrivalAndTheTutorialWaitsForThePictures)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"town", "id: 0\nscripts: {s: {once: true, do: [wait: 1]}}"},
+        {"tutorial_kane", "id: 82\nscripts: {s: {once: true, do: [wait: 1]}}"},
+    };
+    const std::string problems[] = {"save on every arrival", "wait until the picture scene is over"};
+    for (int i = 0; const auto& [name, text] : cases) {
+        const std::string path = "levels/" + name + ".yaml";
+        options.only = "levels:" + path;
+        source(path, kGround + text);
+        EXPECT_THAT(compile().errors, Contains(AllOf(HasSubstr(path + ":"), HasSubstr(problems[i++])))) << name;
+        std::filesystem::copy(std::filesystem::path(ZORAD_CONTENT_DIR) / path, options.sources / path,
+                              std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(LevelTest, WhatNoPlayedLevelBringsOutIsRefused)

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace content::gamedata {
@@ -63,8 +64,38 @@ void writeCurve(ByteWriter& out, const Yaml& curve, double scale)
     }
 }
 
+/// As the game reads a curve: each stretch counts the levels from where the one before it ended.
+double curveAt(const Yaml& curve, double scale, int level)
+{
+    double sum = 0;
+    int start = 0;
+    for (const Yaml& stretch : curve.oneOrMany()) {
+        const int end = stretch["until"].integerOr(kOpenEnd);
+        const double x = std::min(level, end) - start;
+        const double value = ((stretch["cubed"].numberOr(0) * x + stretch["squared"].numberOr(0)) * x +
+                              stretch["perLevel"].numberOr(0)) *
+                                 x +
+                             stretch["base"].numberOr(0);
+        if (level <= end)
+            return sum + std::trunc(value * scale);
+        sum += value * scale;
+        start = end;
+    }
+    return sum;
+}
+
 void checkVitalCurves(const Yaml& role)
 {
+    // The experience bar multiplies by 100 in 32 bits.
+    constexpr double kMostExperience = 21'474'836;
+    constexpr int kHighestLevel = 200;
+    const Yaml experience = role["curves"]["experience"];
+    for (int level = 1; experience && level <= kHighestLevel; ++level) {
+        if (curveAt(experience, role["scale"]["experience"].numberOr(1), level) >= kMostExperience)
+            experience.fail(fmt::format("asks for {:.0f} experience or more at level {}, which the experience bar "
+                                        "cannot show",
+                                        kMostExperience, level));
+    }
     for (const std::string_view name : kVitalCurves) {
         const Yaml curve = role["curves"][name];
         if (!curve || curve.oneOrMany().at(0)["base"].numberOr(0) * role["scale"][name].numberOr(1) < 1)
