@@ -79,11 +79,13 @@ TEST_F(TableCompiler, NamesThePlaceOfEachFault)
         {"[{a: 1}, {at: 0..1, a: 1}]", "already"},
         {"[]", "only 0 rows"},
         {"[{a: 1}, {a: 1}, {a: 1}]", "3 rows, more than"},
+        {"[{a: 1, c: [1, 2], d: [1]}]", "only 2 cells"},
     };
     for (const auto& [rows, problem] : cases) {
         source("tables/t.yaml",
-               fmt::format("{{file: t.bin, minRows: 1, maxRows: 2, rows: {}, columns: {{a: {{of: goods, min: 0}}, "
-                           "b: {{kind: text, default: ''}}, c: {{count: 2, default: 0}}}}}}",
+               fmt::format("{{file: t.bin, minRows: 1, maxRows: 2, rows: {}, cells: {{columns: [c, d], most: 2}}, "
+                           "columns: {{a: {{of: goods, min: 0}}, b: {{kind: text, default: ''}}, "
+                           "c: {{count: 2, default: 0}}, d: {{count: 2, default: 0}}}}}}",
                            rows));
         EXPECT_THAT(compile(), testing::Contains(AllOf(HasSubstr("tables/t.yaml:1"), HasSubstr(problem)))) << rows;
     }

@@ -3,6 +3,7 @@
 #include "tables/Columns.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <numeric>
@@ -23,9 +24,34 @@ void declareRows(Plan& plan, const Yaml& table)
     }
 }
 
+/// Some screens have a fixed number of cells for what several columns of a row list together.
+void checkCells(const Yaml& table, const std::vector<Row>& rows)
+{
+    const Yaml cells = table["cells"];
+    if (!cells)
+        return;
+    cells.allowKeys({"columns", "most"});
+    const int most = cells["most"].integer(0);
+    std::vector<std::string> columns;
+    for (const Yaml& column : cells["columns"].items(1, Yaml::kMaxInt)) {
+        if (!table["columns"].has(column.text()))
+            column.fail("the table has no such column");
+        columns.push_back(column.text());
+    }
+    for (const Row& row : rows) {
+        std::size_t filled = 0;
+        for (const std::string& column : columns)
+            filled += row.values[column].oneOrMany().size();
+        if (std::cmp_greater(filled, most))
+            row.values.fail(fmt::format("lists {} items in {}, and the screen has only {} cells", filled,
+                                        fmt::join(columns, " and "), most));
+    }
+}
+
 void compileTable(Job& job)
 {
-    const Yaml table = job.yaml(job.name()).allowKeys({"file", "names", "minRows", "maxRows", "columns", "rows"});
+    const Yaml table =
+        job.yaml(job.name()).allowKeys({"file", "names", "minRows", "maxRows", "cells", "columns", "rows"});
     const std::vector<Row> rows = expandRows(table);
     if (std::ssize(rows) < table["minRows"].integerOr(0))
         table["minRows"].fail(fmt::format("the table has only {} rows", rows.size()));
@@ -37,6 +63,7 @@ void compileTable(Job& job)
     TableWriter out;
     for (const Row& row : rows)
         writeRow(job, table["columns"], row, out);
+    checkCells(table, rows);
     job.write(table["file"].text(), out.bytes());
 }
 
