@@ -6,6 +6,8 @@
 #include "tables/Tables.h"
 #include "tests/core/DataFixture.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -192,6 +194,21 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
               6);
     for (std::size_t row = 1; row < t.chapterRewards.size(); ++row)
         EXPECT_NE(t.chapterRewards[row]->kind, t.chapterRewards[row - 1]->kind);
+    // The tower guide points at the start button, which a boss floor's caution would cover.
+    EXPECT_FALSE(t.towerSets.at(0)->bossFloor);
+    // Each system that a dungeon opens has its announcement: a picture, and a row of unlock images.
+    GlobalData data;
+    ASSERT_TRUE(data.loadDefaultDuplicate()) << takeFailure();
+    std::set<int> systems;
+    for (const DuplicateInfos* dungeon : data.duplicates) {
+        if (dungeon->unlockSystem == 0 || !systems.insert(dungeon->unlockSystem).second)
+            continue;
+        SCOPED_TRACE(dungeon->unlockSystem);
+        EXPECT_TRUE(std::filesystem::exists(fmt::format(ZORAD_ASSET_DIR "/icon/mode/{}.png", dungeon->unlockSystem)));
+        EXPECT_TRUE(std::ranges::any_of(
+            t.unlockImages, [&](const UnlockImageData* images) { return images->key == dungeon->unlockSystem; }));
+    }
+    EXPECT_EQ(systems, (std::set{124, 170, 179, 208}));
 
     // A bonus written as 1.5 percent.
     EXPECT_EQ(t.militaryTitles.at(4)->bonuses[8], 150);
