@@ -271,6 +271,10 @@ TEST_F(RigTest, WhatTheGameCouldNotPlayIsRefused)
         {"kind: prop\nrows: {m: 1}", "hero's row"},
         {"kind: label\nanimations: {a: {state: 5, length: 2}}", "series: 10"},
         {"kind: boss\nclass: 69\nrows: {m: 9}\nanimations: {a: {state: [0, 7, 16], length: 9}}", "at least 10"},
+        {"kind: boss\nclass: 63\nrows: {m: 9}\nanimations: {a: {state: [0, 7, 19], length: 44}}",
+         "at least 45, or the skill"},
+        {"kind: boss\nclass: 68\nrows: {m: 9}\nanimations: {a: {state: [0, 7, 27], length: 3}}",
+         "at least 4, or the skill"},
     };
     for (const auto& [yaml, problem] : cases) {
         rig("a", yaml);
