@@ -23,6 +23,7 @@ TEST(EffectCompiler, RefusesWhatWouldMisbehaveInPlay)
         {"particles: {a: {id: 1, system: full_mana}}", "particles.a.id"},
         {"particles: {a: {system: full_mana}}", "number 191 among the particles"},
         {"summons: {a: {class: 51}}", "cannot be summoned"},
+        {"summons: {a: {class: 65}}", "never completes a death"},
         {"buffs: {a: {id: 12, system: buff_power}}", "never ends"},
     };
     for (const auto& [source, complaint] : cases) {

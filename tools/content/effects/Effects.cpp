@@ -227,6 +227,9 @@ private:
         const int classId = entry["class"].integerOr(0, 1);
         if (classId == toInt(game::ClassId::Clone))
             entry["class"].fail("cannot be summoned");
+        // The sword never completes a death, so a wave or a summoner would wait for it for ever.
+        if (classId == toInt(game::ClassId::Sword))
+            entry["class"].fail("cannot be summoned: it never completes a death");
         using enum SummonPlacement;
         const SummonPlacement placement =
             entry["at"]
