@@ -198,7 +198,9 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
     EXPECT_FALSE(t.towerSets.at(0)->bossFloor);
     // Each system that a dungeon opens has its announcement: a picture, and a row of unlock images.
     GlobalData data;
-    ASSERT_TRUE(data.loadDefaultDuplicate()) << takeFailure();
+    ASSERT_TRUE(data.loadDefaultDuplicate() && data.loadMonsterTypeFactorArray()) << takeFailure();
+    // The heroes' curves go through the first rank too.
+    EXPECT_THAT(data.monsterRanks.at(0), testing::Each(100));
     std::set<int> systems;
     for (const DuplicateInfos* dungeon : data.duplicates) {
         if (dungeon->unlockSystem == 0 || !systems.insert(dungeon->unlockSystem).second)
