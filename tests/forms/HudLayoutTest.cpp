@@ -123,6 +123,15 @@ TEST(GuidedFormTest, EachGuidedButtonLiesUnderItsStep)
     }
 }
 
+// The HUD shows only the parts of a pick-up notice that the pick-up needs.
+TEST_F(HudLayoutTest, APickUpNoticeStartsWithEachOfItsPartsHidden)
+{
+    const RefPtr<ui::Widget> notice = ui::readLayout("cui/YQgameUI_DROP_GOODS.ExportJson");
+    ASSERT_EQ(notice->widgets().size(), 5u);
+    for (const ui::Widget* part : notice->widgets())
+        EXPECT_FALSE(part->isVisible()) << part->name();
+}
+
 TEST_F(HudLayoutTest, AnimationsThatTheCodeWaitsForEnd)
 {
     const std::pair<const char*, int> awaited[] = {{"Shelter", 0},   {"Shelter", 13}, {"Shelter", 14},
