@@ -3,11 +3,17 @@
 #include "core/items/MerchantSystem.h"
 #include "core/items/Mission.h"
 #include "core/items/Weapon.h"
+#include "core/tables/RewardManager.h"
 #include "online/OnlineState.h"
 #include "platform/scene/Director.h"
 #include "screens/arena/ArenaRules.h"
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
+
+#include <bitset>
+#include <cstdlib>
+#include <iostream>
+#include <set>
 
 namespace game {
 namespace {
@@ -23,6 +29,18 @@ constexpr Point kTownWatcher{290, 340};
 constexpr Point kRestWatcher{880, 350};
 constexpr int kFight = 0;
 constexpr int kGoHome = 1;
+// A player who wears what drops may lose a dungeon, but wins it by the third try.
+constexpr int kMostTries = 3;
+constexpr int kFloorCount = 15;
+constexpr std::array<std::string_view, kDifficultyCount> kDifficultyNames{"easy", "normal", "hard"};
+constexpr std::array<std::string_view, kDifficultyCount> kDifficultyButtons{"BTN_EASY", "BTN_NORMAL", "BTN_HARD"};
+
+/// Whether the long run that plays every dungeon of every mode and prints how long each lasted was asked for.
+bool measuresEveryMode()
+{
+    const char* asked = std::getenv("ZORAD_MEASURE_MODES");
+    return asked && *asked && std::string_view(asked) != "0";
+}
 
 bool inTown()
 {
@@ -98,29 +116,108 @@ protected:
         ASSERT_NO_FATAL_FAILURE(chooseHero());
     }
 
+    /// Plays the dungeon that was entered to its end and back to town. The ticks that its results counted, or -1 when
+    /// the hero fell and went home.
+    int playToTown(DungeonMode mode)
+    {
+        int ticks = 0;
+        bool won = false;
+        const bool back = player().playUntil([&] {
+            if (!inTown() && world().curState == GameState::Run)
+                ticks = hero().run.dupPlayingCount;
+            // A won dungeon shows its results, and a won floor asks for the next one.
+            won = won || shownForm(FormId::LevelResults) || (isTower(mode) && shownForm(FormId::Question));
+            return inTown();
+        });
+        if (!back) {
+            EXPECT_TRUE(shownForm(FormId::Revive)) << driver().state();
+            settle();
+            press("BTN_EXIT");
+        }
+        arriveIn(kTownLevel);
+        EXPECT_TRUE(settleInTown()) << driver().state();
+        return won ? ticks : -1;
+    }
+
+    /// Wears what the town's button offers, then goes to the elder if he waits, and to the gate.
+    void walkToTheGate()
+    {
+        if (driver().click("BTN_NEWITEMS")) {
+            ASSERT_TRUE(settleInTown());
+        }
+        for (int errand = 0; errand < 2 && !shownForm(FormId::SelectLevel); ++errand)
+            ASSERT_TRUE(followTrace()) << driver().state();
+    }
+
+    /// Taps the row of the dungeon list that holds the dungeon at this place of the list.
+    void chooseRow(int index)
+    {
+        ui::Widget& list = *shownForm(FormId::SelectLevel)->find("SV_LEVEL");
+        ASSERT_LT(index, std::ssize(list.widgets())) << driver().state();
+        const ui::Widget* button = list.widgets()[index]->find("BTN_CHOOSE");
+        const Rect seen = platform::boundsOf(list.localBounds(), list.toWorldTransform());
+        ASSERT_TRUE(seen.contains(button->worldCenter())) << index;
+        ASSERT_TRUE(driver().tap(button->worldCenter()));
+        settle();
+    }
+
+    /// The story's dungeon at a difficulty, from the town's list of the story, as one who has finished it once does.
+    void chooseStoryDungeon(int dungeon, int difficulty)
+    {
+        if (driver().click("BTN_NEWITEMS")) {
+            ASSERT_TRUE(settleInTown());
+        }
+        press("BTN_COMMON_DUP");
+        ASSERT_TRUE(shownForm(FormId::SelectLevel)) << driver().state();
+        const int shown = std::clamp(hero().progress.curDuplicateChapter, 1, 8);
+        for (int turn = 0; turn < (story(dungeon).chapter - shown + 8) % 8; ++turn)
+            press("BTN_TURNRIGHT");
+        ASSERT_NO_FATAL_FAILURE(chooseRow((dungeon - 1) % 3));
+        press(kDifficultyButtons[difficulty]);
+    }
+
+    /// Tries the story's dungeon until it is won, at most `kMostTries` times: the tries, and the ticks of the won run
+    /// (-1 if none was won).
+    std::pair<int, int> playStoryDungeon(int dungeon, int difficulty, int mostTries)
+    {
+        for (int tries = 1; tries <= mostTries; ++tries) {
+            if (difficulty == 0)
+                walkToTheGate();
+            else
+                chooseStoryDungeon(dungeon, difficulty);
+            if (HasFatalFailure())
+                return {tries, -1};
+            if (!player().readUntil([&] { return world().curSceneID == dungeon; }, 1000)) {
+                ADD_FAILURE() << driver().state();
+                return {tries, -1};
+            }
+            awaitLevel(dungeon);
+            EXPECT_EQ(world().levelMode, difficulty);
+            const int ticks = playToTown(Story);
+            if (HasFatalFailure() || ticks >= 0)
+                return {tries, ticks};
+        }
+        return {mostTries, -1};
+    }
+
+    /// On easy, with a restart after each chapter. Only a player who is measured may lose a dungeon, and only twice.
     void playTheStory()
     {
+        const int mostTries = measuresEveryMode() ? kMostTries : 1;
         for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
             SCOPED_TRACE(dungeon);
-            if (driver().click("BTN_NEWITEMS")) {
-                ASSERT_TRUE(settleInTown());
-            }
-            // To the elder if he waits, and then to the gate.
-            for (int errand = 0; errand < 2 && !shownForm(FormId::SelectLevel); ++errand)
-                ASSERT_TRUE(followTrace()) << driver().state();
-            ASSERT_TRUE(player().readUntil([&] { return world().curSceneID == dungeon; }, 1000)) << driver().state();
-            awaitLevel(dungeon);
-            int ticks = 0;
-            ASSERT_TRUE(player().playUntil([&] {
-                if (world().curSceneID == dungeon)
-                    ticks = hero().run.dupPlayingCount;
-                return inTown();
-            })) << driver().state();
-            EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
-            EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
-            awaitLevel(kTownLevel);
-            ASSERT_TRUE(settleInTown()) << driver().state();
+            const auto [tries, ticks] = playStoryDungeon(dungeon, 0, mostTries);
+            ASSERT_FALSE(HasFatalFailure());
+            note(fmt::format("story {}-{} easy", story(dungeon).chapter, (dungeon - 1) % 3 + 1), tries, ticks);
+            ASSERT_GE(ticks, 0) << "lost " << tries << " times";
             ASSERT_TRUE(story(dungeon).finished);
+            // One who also plays every other mode as it opens grows faster, and is only measured.
+            if (measuresEveryMode()) {
+                ASSERT_NO_FATAL_FAILURE(playWhatOpened());
+            } else {
+                EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
+                EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
+            }
             if (dungeon < kDungeonCount && story(dungeon + 1).chapter != story(dungeon).chapter) {
                 ASSERT_NO_FATAL_FAILURE(comeBack());
             }
@@ -258,9 +355,13 @@ protected:
         click("BTN_PK_OK");
         ASSERT_TRUE(tickUntil([] { return world().pkRival && world().curState == GameState::Run; }))
             << driver().state();
-        ASSERT_TRUE(player().playUntil([] { return shownForm(FormId::PKWin) || shownForm(FormId::PKLose); }))
-            << driver().state();
+        int ticks = 0;
+        ASSERT_TRUE(player().playUntil([&] {
+            ++ticks;
+            return shownForm(FormId::PKWin) || shownForm(FormId::PKLose);
+        })) << driver().state();
         EXPECT_TRUE(shownForm(FormId::PKWin));
+        note("arena fight", 1, shownForm(FormId::PKWin) ? ticks : -1);
         expectTheQuartermasterWithinDays(hero().getExploit() - exploit);
         ASSERT_TRUE(tickUntil([] { return drawn("BTN_CONTINUE") != nullptr; }, 10 * kTicksPerSecond));
         settle();
@@ -269,6 +370,251 @@ protected:
         click("BTN_PK_BACK");
         arriveIn(kTownLevel);
     }
+
+    // ---- The long run that measures every mode
+
+    struct Figure {
+        std::string what;
+        int level = 0;
+        int tries = 0;
+        int seconds = 0; ///< -1 when no try was won.
+    };
+
+    void note(std::string what, int tries, int ticks)
+    {
+        m_figures.push_back({std::move(what), hero().level, tries, ticks < 0 ? -1 : ticks / kTicksPerSecond});
+        if (measuresEveryMode())
+            std::cout << "measured: " << m_figures.back().what << ", level " << hero().level << ", " << tries
+                      << (tries == 1 ? " try, " : " tries, ") << ticks / kTicksPerSecond << " s" << std::endl;
+    }
+
+    void printFigures() const
+    {
+        std::cout << "| hero " << heroId() << " | level | tries | seconds |\n|---|---|---|---|\n";
+        for (const Figure& figure : m_figures) {
+            std::cout << "| " << figure.what << " | " << figure.level << " | " << figure.tries << " | "
+                      << (figure.seconds < 0 ? std::string("not won") : std::to_string(figure.seconds)) << " |\n";
+        }
+        std::cout << std::flush;
+    }
+
+    /// Leaves the notices that a list or the tower shows on its way in.
+    void readTheNotices()
+    {
+        for (int notice = 0; notice < 3 && shownForm(FormId::MessageBox); ++notice)
+            press("BTN_BG");
+        settle();
+    }
+
+    /// Every dungeon of a mode's list in turn that was not measured yet, from the town's buttons for the mode, each
+    /// tried until it is won. With `onlyOpened`, only once the mode is open and the dungeon's level is reached, as a
+    /// player takes up a new mode while the story goes on.
+    void measureList(DungeonMode mode, std::initializer_list<std::string_view> buttons, std::string_view name,
+                     bool onlyOpened = false)
+    {
+        if (onlyOpened && !(world().isLevelListExistByMode(mode) && drawn(*buttons.begin())))
+            return;
+        const int count = static_cast<int>(world().dungeonLists[mode].size());
+        for (int index = 0; index < count; ++index) {
+            const std::string what = fmt::format("{} {}", name, index + 1);
+            if (m_measured.contains(what) ||
+                (onlyOpened && world().dungeonLists[mode][index]->baseLevel > hero().level))
+                continue;
+            SCOPED_TRACE(what);
+            int tries = 1;
+            int ticks = -1;
+            for (; tries <= kMostTries && ticks < 0; ++tries) {
+                for (const std::string_view button : buttons)
+                    press(button);
+                readTheNotices();
+                ASSERT_TRUE(shownForm(FormId::SelectLevel)) << driver().state();
+                ASSERT_NO_FATAL_FAILURE(chooseRow(index));
+                if (!drawn("BTN_START_GAME") || !drawn("BTN_START_GAME")->isEnabled()) {
+                    press("BTN_CLOSED_SELF");
+                    ASSERT_TRUE(settleInTown());
+                    break;
+                }
+                ASSERT_TRUE(player().readUntil([] { return !inTown(); }, 600)) << driver().state();
+                ticks = playToTown(mode);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            m_measured.insert(what);
+            note(what, std::min(tries - (ticks >= 0 ? 1 : 0), kMostTries), ticks);
+        }
+    }
+
+    /// What a player takes up after a story dungeon: the new dungeons of the other modes that the hero's level
+    /// reaches, and the towers' floors.
+    void playWhatOpened()
+    {
+        ASSERT_NO_FATAL_FAILURE(measureList(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}, "compete", true));
+        ASSERT_NO_FATAL_FAILURE(measureList(Epic, {"BTN_GROUND_DUP"}, "epic", true));
+        ASSERT_NO_FATAL_FAILURE(measureList(TimeLimited, {"BTN_ACT_DUP"}, "time-limited", true));
+        if (!drawn("BTN_TOWER_DUP"))
+            return;
+        m_towerValue[0] += measureTower(TrialTower, "BTN_GROUND", "trial tower", true);
+        ASSERT_FALSE(HasFatalFailure());
+        m_towerValue[1] += measureTower(GodTower, "BTN_BOSSRUSH", "god tower", true);
+    }
+
+    /// Opens the tower in extreme mode, where floors are climbed in order and pay their boxes.
+    void enterTower(std::string_view button)
+    {
+        press("BTN_TOWER_DUP");
+        press(button);
+        press("BTN_NET");
+        readTheNotices();
+        ASSERT_TRUE(shownForm(FormId::SelectTower)) << driver().state();
+    }
+
+    /// Drags the floors into view, as a player would, and taps the floor's row.
+    void tapFloor(int floor)
+    {
+        constexpr int kFinger = 2;
+        constexpr int kDragSteps = 10;
+        ui::Widget& list = *shownForm(FormId::SelectTower)->find("SV_TOWER");
+        const ui::Widget* button = list.find(fmt::format("PNL_FLOOR_{}", floor))->find("BTN_RESPONSE");
+        const Rect seen = platform::boundsOf(list.localBounds(), list.toWorldTransform());
+        const Point middle{seen.x + seen.width / 2, seen.y + seen.height / 2};
+        for (int drag = 0; drag < 8 && !seen.contains(button->worldCenter()); ++drag) {
+            const float shift = std::clamp(middle.y - button->worldCenter().y, -seen.height / 3, seen.height / 3);
+            ASSERT_TRUE(driver().down(kFinger, middle));
+            for (int step = 1; step <= kDragSteps; ++step) {
+                ASSERT_TRUE(driver().move(kFinger, {middle.x, middle.y + shift * step / kDragSteps}));
+                tick();
+            }
+            ASSERT_TRUE(driver().up(kFinger));
+            settle();
+        }
+        ASSERT_TRUE(seen.contains(button->worldCenter())) << floor;
+        ASSERT_TRUE(driver().tap(button->worldCenter()));
+        settle();
+    }
+
+    /// The first-clear reward and the day's box of a floor cleared today; the tower value that the box paid.
+    int claimFloor(int floor)
+    {
+        const int before = hero().getTowerValue();
+        tapFloor(floor);
+        if (HasFatalFailure())
+            return 0;
+        if (drawn("BTN_RECEIVE") && drawn("BTN_RECEIVE")->isEnabled()) {
+            press("BTN_RECEIVE");
+            readTheNotices();
+        }
+        if (drawn("BTN_REWARDBOX") && drawn("BTN_REWARDBOX")->isEnabled()) {
+            press("BTN_REWARDBOX");
+            EXPECT_TRUE(shownForm(FormId::TowerReward)) << driver().state();
+            if (drawn("BTN_RECEIVE") && drawn("BTN_RECEIVE")->isEnabled()) {
+                press("BTN_RECEIVE");
+                readTheNotices();
+            }
+            press("BTN_EXIT");
+        }
+        return hero().getTowerValue() - before;
+    }
+
+    /// Climbs the tower from its next floor of the day until a floor beats the hero three times, claiming each
+    /// floor's rewards as it goes; a lost try is bought back for diamonds. Returns the tower value that the boxes paid.
+    int measureTower(DungeonMode mode, std::string_view button, std::string_view name, bool onlyOpened = false)
+    {
+        const auto nextFloor = [mode] {
+            return mode == GodTower ? hero().progress.mTowerBossRushLevel : hero().progress.mTowerGroundLevel;
+        };
+        const auto reached = [&](int floor) {
+            return !onlyOpened || world().dungeonLists[mode][floor]->baseLevel <= hero().level;
+        };
+        int paid = 0;
+        while (nextFloor() < kFloorCount && !m_floorsWon[mode == GodTower].all() && reached(nextFloor())) {
+            const int floor = nextFloor();
+            SCOPED_TRACE(fmt::format("{} {}", name, floor + 1));
+            int tries = 0;
+            int ticks = -1;
+            while (ticks < 0 && tries < kMostTries) {
+                ++tries;
+                if (enterTower(button); HasFatalFailure())
+                    return paid;
+                if (!drawn("BTN_START_GAME")) {
+                    ADD_FAILURE() << driver().state();
+                    return paid;
+                }
+                if (!drawn("BTN_START_GAME")->isEnabled()) {
+                    press("BTN_BUY_DUPCOUNT");
+                    press("BTN_YES");
+                }
+                press("BTN_START_GAME");
+                if (shownForm(FormId::BossCaution))
+                    press("BTN_ENTER");
+                if (!player().readUntil([] { return !inTown(); }, 600)) {
+                    ADD_FAILURE() << driver().state();
+                    return paid;
+                }
+                ticks = playToTown(mode);
+                if (HasFatalFailure())
+                    return paid;
+            }
+            note(fmt::format("{} {}", name, floor + 1), tries, ticks);
+            if (ticks < 0)
+                return paid;
+            m_floorsWon[mode == GodTower].set(floor);
+            if (enterTower(button); HasFatalFailure())
+                return paid;
+            paid += claimFloor(floor);
+            press("BTN_EXIT");
+            EXPECT_TRUE(settleInTown()) << driver().state();
+        }
+        return paid;
+    }
+
+    /// Wave after wave, until the hero falls, the time runs out or the last wave is won; then home.
+    void measureEndless()
+    {
+        ASSERT_NO_FATAL_FAILURE(answerWatcher(kTownWatcher, kFight));
+        const int waves = static_cast<int>(RewardManager::sharedRewardManager()->monsterWaves.size());
+        for (int wave = 0; wave < waves; ++wave) {
+            awaitLevel(kFirstEndlessLevel + wave % kEndlessLevelCount);
+            int ticks = 0;
+            const bool rested = player().playUntil([&] {
+                ++ticks;
+                return world().curSceneID == kEndlessRestLevel || inTown();
+            });
+            const bool won = rested && world().curSceneID == kEndlessRestLevel;
+            note(fmt::format("endless wave {}", wave + 1), 1, won ? ticks : -1);
+            if (!won) {
+                if (shownForm(FormId::Revive))
+                    press("BTN_EXIT");
+                arriveIn(kTownLevel);
+                return;
+            }
+            arriveIn(kEndlessRestLevel);
+            ASSERT_NO_FATAL_FAILURE(answerWatcher(kRestWatcher, wave + 1 < waves ? kFight : kGoHome));
+        }
+        arriveIn(kTownLevel);
+    }
+
+    /// Each story dungeon at a difficulty, in order, each tried until it is won.
+    void measureStory(int difficulty)
+    {
+        for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
+            SCOPED_TRACE(fmt::format("{} {}", dungeon, kDifficultyNames[difficulty]));
+            if (story(dungeon).difficultyProgress < difficulty) {
+                note(fmt::format("story {}-{} {}", story(dungeon).chapter, (dungeon - 1) % 3 + 1,
+                                 kDifficultyNames[difficulty]),
+                     0, -1);
+                continue;
+            }
+            const auto [tries, ticks] = playStoryDungeon(dungeon, difficulty, kMostTries);
+            ASSERT_FALSE(HasFatalFailure());
+            note(fmt::format("story {}-{} {}", story(dungeon).chapter, (dungeon - 1) % 3 + 1,
+                             kDifficultyNames[difficulty]),
+                 tries, ticks);
+        }
+    }
+
+    std::vector<Figure> m_figures;
+    std::set<std::string> m_measured;
+    std::array<int, 2> m_towerValue{};
+    std::array<std::bitset<kFloorCount>, 2> m_floorsWon;
 };
 
 TEST_P(WholeGameTest, ANewPlayerFinishesTheStoryAndPlaysEveryOtherMode)
@@ -283,6 +629,35 @@ TEST_P(WholeGameTest, ANewPlayerFinishesTheStoryAndPlaysEveryOtherMode)
     ASSERT_NO_FATAL_FAILURE(clearOne(TimeLimited, {"BTN_ACT_DUP"}));
     ASSERT_NO_FATAL_FAILURE(clearAnEndlessWave());
     ASSERT_NO_FATAL_FAILURE(fightInTheArena());
+}
+
+/// The same player, given more time: every dungeon of every mode, the towers' floors, the endless waves, and the
+/// story again on the harder difficulties, with the length and the tries of each printed as a table.
+TEST_P(WholeGameTest, EveryModeIsMeasuredWhenAsked)
+{
+    if (!measuresEveryMode())
+        GTEST_SKIP() << "ZORAD_MEASURE_MODES=1 runs it";
+    ASSERT_NO_FATAL_FAILURE(playTheTutorial());
+    ASSERT_NO_FATAL_FAILURE(playTheStory());
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+    ASSERT_NO_FATAL_FAILURE(measureList(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}, "compete"));
+    ASSERT_NO_FATAL_FAILURE(measureList(Epic, {"BTN_GROUND_DUP"}, "epic"));
+    ASSERT_NO_FATAL_FAILURE(measureList(TimeLimited, {"BTN_ACT_DUP"}, "time-limited"));
+    ASSERT_NO_FATAL_FAILURE(measureEndless());
+    ASSERT_NO_FATAL_FAILURE(fightInTheArena());
+    for (int difficulty = 1; difficulty < kDifficultyCount; ++difficulty) {
+        ASSERT_NO_FATAL_FAILURE(measureStory(difficulty));
+        ASSERT_NO_FATAL_FAILURE(playWhatOpened());
+        std::cout << "tower value paid by the boxes so far: trial " << m_towerValue[0] << ", god " << m_towerValue[1]
+                  << "\n";
+    }
+    m_towerValue[0] += measureTower(TrialTower, "BTN_GROUND", "trial tower");
+    ASSERT_FALSE(HasFatalFailure());
+    m_towerValue[1] += measureTower(GodTower, "BTN_BOSSRUSH", "god tower");
+    ASSERT_FALSE(HasFatalFailure());
+    std::cout << "tower value paid by the boxes: trial " << m_towerValue[0] << ", god " << m_towerValue[1] << "\n";
+    std::cout << "tower value held: " << hero().getTowerValue() << "\n";
+    printFigures();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHero, WholeGameTest, testing::Values(0, 1), testing::PrintToStringParamName());
