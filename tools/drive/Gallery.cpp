@@ -10,6 +10,7 @@
 #include "core/input/HRocker.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/MerchantSystem.h"
+#include "core/items/Skill.h"
 #include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
 #include "core/tables/ProgressRecords.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <ranges>
 
 namespace drive {
@@ -61,6 +63,9 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kFightSignTicks = 2 * kTicksPerSecond;
 /// Long enough for the rows to slide in, short enough that the notices of a rare drop and a stronger hero still show.
 constexpr int kNoticesTicks = kTicksPerSecond;
+/// The first dungeon of the chapter after the hero's, whose level is above the hero's, and how far into its warning.
+constexpr int kTooHighLevel = kStoryReached + 1;
+constexpr int kWarningShotTicks = kTicksPerSecond;
 
 /// Run: a dungeon of the first chapter, a while into the fight.
 enum class Place { Title, Town, Field, Run };
@@ -237,6 +242,27 @@ void outfit()
             dungeon->bestRatings[0] = toInt(Grade::S);
         }
     }
+    // As the results of those dungeons open their skills, and as the player spends the points on them in turn.
+    for (const DuplicateInfos* dungeon : world().dungeonLists[DungeonMode::Story]) {
+        std::vector<int> skills;
+        std::ranges::copy_if(dungeon->unlockSkills[world().heroID], std::back_inserter(skills),
+                             [](int id) { return id != 0; });
+        if (dungeon->finished)
+            hero.OpenSkillAvailable(skills);
+    }
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const RefPtr<Skill>& skill : hero.allSkills) {
+            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
+                hero.freedomSkillPoint -= skill->getUPNeedPoint();
+                skill->setLevel(skill->getLevel() + 1);
+                spent = true;
+            }
+        }
+    }
+    hero.refreshAttributes();
+    hero.updateSkillGroup();
+    hero.updateDefaultSkillShortKey();
     // The story's own progress stays, since the town would teach each feature that it opens.
     for (const ScriptVar open : {ScriptVar::ArenaOpen, ScriptVar::FriendsOpen, ScriptVar::TimeLimitedOpen})
         world().setScriptVar(open, 1);
@@ -420,6 +446,7 @@ public:
             visit(chapter);
         for (const Boss& boss : kBosses)
             meet(boss);
+        warnOfLevel();
         for (const Shot& shot : std::ranges::subrange(firstTown + 1, shots.end()))
             take(shot);
         return m_missing;
@@ -609,6 +636,18 @@ private:
         world().checkCameraBoundary();
         found->activateMyself();
         fight(m_driver, kFightTicks);
+        write(file);
+    }
+
+    /// The HUD as a dungeon above the hero's level opens, with its warning.
+    void warnOfLevel()
+    {
+        const std::string file = "form-03-hud-level-low.png";
+        enterDungeon(kTooHighLevel);
+        if (!m_driver.untilLevel(kTooHighLevel) || !m_driver.tick(kWarningShotTicks))
+            return miss(file);
+        if (!drawnWidget("BTN_WARNING_LEVELLOW"))
+            return miss(file + " (no warning)");
         write(file);
     }
 

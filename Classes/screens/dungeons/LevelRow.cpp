@@ -63,6 +63,8 @@ struct PreviewItem {
     /// Only equipment has one.
     std::string frame{};
     bool secret = false;
+    /// The name of a game system is pure blue, which reads only on a light ground.
+    bool onPaper = false;
 };
 
 /// Skills, then the game system, then equipment.
@@ -79,8 +81,11 @@ std::vector<PreviewItem> previewOf(const DuplicateInfos& dungeon)
     }
     for (const GameSystem& system : kGameSystems) {
         if (toInt(system.id) == dungeon.unlockSystem) {
-            items.push_back({game.getIcon(IconKind::Mode, dungeon.unlockSystem), std::string(system.name), kSystemColor,
-                             system.isOpen()});
+            items.push_back({.icon = game.getIcon(IconKind::Mode, dungeon.unlockSystem),
+                             .text = std::string(system.name),
+                             .color = kSystemColor,
+                             .unlocked = system.isOpen(),
+                             .onPaper = true});
         }
     }
     for (const int id : dungeon.unlockEquipment[game.heroID]) {
@@ -111,6 +116,7 @@ void paintSlot(ui::Widget& row, int slot, const PreviewItem* item)
     icon->setVisible(item);
     label->setVisible(item);
     part("IMG_UNLOCK_")->setVisible(item && item->unlocked);
+    part("IMG_ITEM_PAPER_")->setVisible(item && item->onPaper);
     frame->setVisible(framed);
     frame->setEnabled(framed);
     if (!item)
@@ -118,10 +124,12 @@ void paintSlot(ui::Widget& row, int slot, const PreviewItem* item)
     icon->setPicture(item->icon);
     label->setText(item->text);
     label->setColor(item->color);
-    if (item->secret) {
-        platform::Label& text = row.find<ui::Label>(fmt::format("LBL_ITEM_{}", slot))->renderer();
+    platform::Label& text = row.find<ui::Label>(fmt::format("LBL_ITEM_{}", slot))->renderer();
+    if (item->secret)
         text.setFont({text.font().file, kSecretFontSize, kSecretOutline});
-    }
+    // Dark ink needs no edge on paper.
+    if (item->onPaper)
+        text.setOutline(0);
     if (framed)
         frame->setPictures(item->frame, item->frame, item->frame);
 }

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr int kRowHeight = 55;
-constexpr std::array kBonusColumns{20, 230};
+constexpr std::array kBonusColumns{10, 150};
 constexpr int kBonusRowHeight = 25;
 constexpr int kFirstBonusDrop = 35;
 constexpr std::string_view kPromotion = "Animation1";
