@@ -116,6 +116,8 @@ protected:
                     ticks = hero().run.dupPlayingCount;
                 return inTown();
             })) << driver().state();
+            // The lengths, for whoever balances the dungeons.
+            fmt::print("dungeon {} lasted {} s\n", dungeon, ticks / kTicksPerSecond);
             EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
             EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
             awaitLevel(kTownLevel);
