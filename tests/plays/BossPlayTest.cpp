@@ -1,3 +1,4 @@
+#include "platform/ui/Inspect.h"
 #include "tests/plays/BossFight.h"
 #include "tests/support/AutoPlayer.h"
 
@@ -59,6 +60,11 @@ const Fight kFights[] = {
      .leads = false},
     {.name = "NinaClone", .chapter = 8, .classId = Clone, .skills = {87, 88}, .enrages = false, .leads = false},
 };
+
+bool drawn(std::string_view widget)
+{
+    return ui::topmostDrawnWidget(*platform::Director::shared().scene(), widget) != nullptr;
+}
 
 void PrintTo(const Fight& fight, std::ostream* out)
 {
@@ -143,6 +149,13 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         EXPECT_EQ(boss.aiPhaseIndex, firstPhase + form);
         EXPECT_EQ(boss.getHP(), boss.getMAXHP());
         EXPECT_FALSE(boss.enraged);
+        if (form == 0 && fight.leads) {
+            // A chapter's boss gets the HUD's two-part boss bar, and none of the marks of lesser monsters.
+            boss.changeHP(-1);
+            tick();
+            EXPECT_TRUE(drawn("PNL_BOSS1"));
+            EXPECT_FALSE(drawn("PNL_Monster1") || drawn("IMG_JiXian"));
+        }
         watchPhase(form + 1 == fight.forms);
         EXPECT_FALSE(shownForm(FormId::LevelResults));
         if (!fight.dies) {

@@ -383,9 +383,9 @@ protected:
     void note(std::string what, int tries, int ticks)
     {
         m_figures.push_back({std::move(what), hero().level, tries, ticks < 0 ? -1 : ticks / kTicksPerSecond});
-        if (measuresEveryMode())
-            std::cout << "measured: " << m_figures.back().what << ", level " << hero().level << ", " << tries
-                      << (tries == 1 ? " try, " : " tries, ") << ticks / kTicksPerSecond << " s" << std::endl;
+        // The lengths, for whoever balances the dungeons.
+        std::cout << "measured: " << m_figures.back().what << ", level " << hero().level << ", " << tries
+                  << (tries == 1 ? " try, " : " tries, ") << ticks / kTicksPerSecond << " s" << std::endl;
     }
 
     void printFigures() const
