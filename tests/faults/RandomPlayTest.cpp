@@ -66,10 +66,10 @@ enum class Stage {
 /// What a player touches to leave a form, the first that a touch reaches. The rules close on a touch anywhere, and
 /// their page covers the middle of their background.
 constexpr std::string_view kLeavingButtons[] = {
-    "BTN_EXIT",        "BTN_BACK",         "BTN_CLOSED_SELF",   "BTN_CLOSED",          "BTN_CLOSEDMYSELF", "BTN_NO",
-    "BTN_PK_BACK",     "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE", "BTN_BACKGROUND",   "BTN_BG",
-    "BTN_SCRIPT_SKIP", "BTN_BACK_TOPLIST", "BTN_GET",           "BTN_CONTINUE",        "PNL_PK",           "PNL_COMPETE",
-    "PNL_TOWER",       "PNL_CHOUJIANG",
+    "BTN_EXIT",       "BTN_BACK",    "BTN_CLOSED_SELF",  "BTN_CLOSED",        "BTN_CLOSEDMYSELF",
+    "BTN_NO",         "BTN_PK_BACK", "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE",
+    "BTN_BACKGROUND", "BTN_BG",      "BTN_SCRIPT_SKIP",  "BTN_BACK_TOPLIST",  "BTN_GET",
+    "BTN_CONTINUE",   "PNL_PK",      "PNL_COMPETE",      "PNL_TOWER",         "PNL_CHOUJIANG",
 };
 
 /// Plays by chance: taps on what is drawn and anywhere, drags, double taps, two fingers and trips to the background.
@@ -83,6 +83,10 @@ protected:
 
     void SetUp() override
     {
+        // The seed rules the hands, the server's failures and the game's own chance, from the first launch on.
+        if (const char* seed = std::getenv("ZORAD_RANDOM_SEED"))
+            m_chance.seed(m_seed = std::strtoull(seed, nullptr, 10));
+        m_options.seed = static_cast<std::int64_t>(m_seed);
         m_skipsTutorial = GetParam() != Stage::Fresh;
         ASSERT_NO_FATAL_FAILURE(launch());
         if (GetParam() == Stage::Seasoned) {
@@ -112,6 +116,7 @@ protected:
         m_server.reset();
         driver().host().takeErrors();
         quit();
+        m_options.seed = static_cast<std::int64_t>(m_seed + m_launches);
         ASSERT_NO_FATAL_FAILURE(launch());
         m_server.emplace(m_seed + m_launches++, kFailingShare);
     }
@@ -261,8 +266,6 @@ int playTicks()
 
 TEST_P(RandomPlayTest, NeitherFailsNorLeavesAScreenThatCannotBeLeft)
 {
-    if (const char* seed = std::getenv("ZORAD_RANDOM_SEED"))
-        m_chance.seed(m_seed = std::strtoull(seed, nullptr, 10));
     ASSERT_NO_FATAL_FAILURE(play(playTicks()));
     ASSERT_NO_FATAL_FAILURE(expectWayOut());
     RecordProperty("ticks", static_cast<int>(m_ticks));
