@@ -63,11 +63,13 @@ enum class Stage {
     Seasoned, ///< A hero of level 30 with money, who has finished the first chapter.
 };
 
-/// The buttons with which a player leaves a form.
+/// What a player touches to leave a form, the first that a touch reaches. The rules close on a touch anywhere, and
+/// their page covers the middle of their background.
 constexpr std::string_view kLeavingButtons[] = {
-    "BTN_EXIT",        "BTN_BACK",         "BTN_CLOSED_SELF",   "BTN_CLOSED",          "BTN_CLOSEDMYSELF", "BTN_NO",
-    "BTN_PK_BACK",     "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE", "BTN_BACKGROUND",   "BTN_BG",
-    "BTN_SCRIPT_SKIP", "BTN_BACK_TOPLIST", "BTN_GET",           "BTN_CONTINUE",
+    "BTN_EXIT",       "BTN_BACK",    "BTN_CLOSED_SELF",  "BTN_CLOSED",        "BTN_CLOSEDMYSELF",
+    "BTN_NO",         "BTN_PK_BACK", "BTN_APPLY_CANCEL", "BTN_BACK_CONTINUE", "BTN_DIALOG_CONTINUE",
+    "BTN_BACKGROUND", "BTN_BG",      "BTN_SCRIPT_SKIP",  "BTN_BACK_TOPLIST",  "BTN_GET",
+    "BTN_CONTINUE",   "PNL_PK",      "PNL_COMPETE",      "PNL_TOWER",         "PNL_CHOUJIANG",
 };
 
 /// Plays by chance: taps on what is drawn and anywhere, drags, double taps, two fingers and trips to the background.
@@ -81,6 +83,10 @@ protected:
 
     void SetUp() override
     {
+        // The seed rules the hands, the server's failures and the game's own chance, from the first launch on.
+        if (const char* seed = std::getenv("ZORAD_RANDOM_SEED"))
+            m_chance.seed(m_seed = std::strtoull(seed, nullptr, 10));
+        m_options.seed = static_cast<std::int64_t>(m_seed);
         m_skipsTutorial = GetParam() != Stage::Fresh;
         ASSERT_NO_FATAL_FAILURE(launch());
         if (GetParam() == Stage::Seasoned) {
@@ -110,6 +116,7 @@ protected:
         m_server.reset();
         driver().host().takeErrors();
         quit();
+        m_options.seed = static_cast<std::int64_t>(m_seed + m_launches);
         ASSERT_NO_FATAL_FAILURE(launch());
         m_server.emplace(m_seed + m_launches++, kFailingShare);
     }
@@ -227,10 +234,13 @@ protected:
             lately += log[line] + "\n";
         std::string buttons;
         platform::ui::forEachDrawnWidget(scene(), [&](platform::ui::Widget& widget) {
-            if (widget.isTouchable() && widget.name().starts_with("BTN_"))
-                buttons += fmt::format(
-                    " {}{}{}", widget.name(), widget.isEnabled() ? "" : " (disabled)",
-                    platform::ui::widgetTouchedAt(scene(), widget.worldCenter()) == &widget ? "" : " (covered)");
+            if (!widget.isTouchable() || !widget.name().starts_with("BTN_"))
+                return;
+            const platform::ui::Widget* touched = platform::ui::widgetTouchedAt(scene(), widget.worldCenter());
+            buttons += fmt::format(" {}{}{}", widget.name(), widget.isEnabled() ? "" : " (disabled)",
+                                   touched == &widget ? ""
+                                   : touched          ? fmt::format(" (covered by {})", touched->name())
+                                                      : std::string(" (covered)"));
         });
         EXPECT_LT(ticks, kEscapeTicks) << "no way out of " << driver().state() << "\nbuttons:" << buttons << "\nafter\n"
                                        << lately;
@@ -256,8 +266,6 @@ int playTicks()
 
 TEST_P(RandomPlayTest, NeitherFailsNorLeavesAScreenThatCannotBeLeft)
 {
-    if (const char* seed = std::getenv("ZORAD_RANDOM_SEED"))
-        m_chance.seed(m_seed = std::strtoull(seed, nullptr, 10));
     ASSERT_NO_FATAL_FAILURE(play(playTicks()));
     ASSERT_NO_FATAL_FAILURE(expectWayOut());
     RecordProperty("ticks", static_cast<int>(m_ticks));
