@@ -34,6 +34,9 @@ public:
     virtual void touchEnded(const Touch&) {}
     /// The system took the touch away. It counts as an end unless overridden, so that nothing stays pressed.
     virtual void touchCancelled(const Touch& touch) { touchEnded(touch); }
+    /// Whether `touchBegan` would claim a touch that went down here now. Asked to learn where a finger would go, so it
+    /// must change nothing. A handler that does not say lets every touch pass.
+    virtual bool wouldClaim(Point) { return false; }
 
 protected:
     ~TouchHandler() = default;

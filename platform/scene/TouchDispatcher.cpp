@@ -35,6 +35,16 @@ void TouchDispatcher::remove(TouchHandler& handler)
     handler.m_registration.reset();
 }
 
+TouchHandler* TouchDispatcher::swallowerAt(Point location) const
+{
+    for (const Watch& watch : handlersInOrder()) {
+        const auto entry = watch.lock();
+        if (entry && entry->mode == TouchMode::Swallowing && entry->handler->wouldClaim(location))
+            return entry->handler;
+    }
+    return nullptr;
+}
+
 void TouchDispatcher::touchDown(int id, Point location)
 {
     finish(id, &TouchHandler::touchCancelled);

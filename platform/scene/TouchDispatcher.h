@@ -21,6 +21,9 @@ public:
     /// The handler hears no more, not even the end of its touches. A dying handler leaves by itself.
     void remove(TouchHandler& handler);
 
+    /// The handler that would swallow a touch that went down here now, or none if it would reach the standard ones.
+    TouchHandler* swallowerAt(Point location) const;
+
     // The host's side. Events of an id that is not down are ignored.
     void touchDown(int id, Point location);
     void touchMove(int id, Point location);

@@ -75,6 +75,10 @@ bool TouchGroup::touchBegan(const Touch& touch)
     ScrollView* list = listAround(widget);
     m_presses.push_back({touch.id, widget, list && list->grab() ? list : nullptr});
     send(*widget, TouchPhase::Began, touch);
+    if (Press* press = findPress(touch.id); press && press->widget) {
+        if (const Reach now = reachAt(touch.location); now != Reach{this, widget})
+            press->ownCover = now;
+    }
     return true;
 }
 
@@ -105,8 +109,21 @@ void TouchGroup::finish(const Touch& touch, bool isRelease)
         press.list->letGo();
     if (!press.widget)
         return;
-    const bool isTap = isRelease && isOver(*press.widget, touch.location);
+    const bool isTap = isRelease && isOver(*press.widget, touch.location) && isUncovered(press, touch.location);
     send(*press.widget, isTap ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
+}
+
+TouchGroup::Reach TouchGroup::reachAt(Point world)
+{
+    TouchHandler* handler = Director::shared().touches().swallowerAt(world);
+    auto* group = dynamic_cast<TouchGroup*>(handler);
+    return {handler, group ? group->widgetAt(world) : nullptr};
+}
+
+bool TouchGroup::isUncovered(const Press& press, Point world) const
+{
+    const Reach now = reachAt(world);
+    return now == Reach{this, press.widget.get()} || now == press.ownCover;
 }
 
 void TouchGroup::send(Widget& widget, TouchPhase phase, const Touch& touch)

@@ -3,6 +3,8 @@
 #include "platform/scene/Touch.h"
 #include "platform/ui/Widget.h"
 
+#include <optional>
+
 namespace platform::ui {
 
 class ScrollView;
@@ -14,7 +16,7 @@ public:
     TouchGroup();
     ~TouchGroup() override;
 
-    /// Off: new touches pass through, and those already on a widget run to their end.
+    /// Off: new touches pass through, and those already on a widget run to their end, where a release no longer taps.
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
 
@@ -25,6 +27,7 @@ public:
     Widget* widgetAt(Point world);
 
     bool touchBegan(const Touch& touch) override;
+    bool wouldClaim(Point location) override { return widgetAt(location) != nullptr; }
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override { finish(touch, true); }
     void touchCancelled(const Touch& touch) override { finish(touch, false); }
@@ -34,11 +37,21 @@ protected:
     void onExit() override;
 
 private:
+    /// Where a touch that went down at some place now would go. Only compared, never followed.
+    struct Reach {
+        const TouchHandler* handler = nullptr;
+        const Widget* widget = nullptr;
+        bool operator==(const Reach&) const = default;
+    };
+
     /// One finger. It loses its widget when it begins to drag the list around that.
     struct Press {
         int touchId = 0;
         RefPtr<Widget> widget;
         RefPtr<ScrollView> list;
+        /// What the widget's own press put over it, such as the next guide step, does not keep its release from
+        /// tapping.
+        std::optional<Reach> ownCover;
     };
 
     Press* findPress(int touchId);
@@ -46,6 +59,9 @@ private:
     void send(Widget& widget, TouchPhase phase, const Touch& touch);
     bool holds(const Widget& widget) const;
     static bool isOver(const Widget& widget, Point world);
+    static Reach reachAt(Point world);
+    /// A release taps only where nothing that came up since the press covers the widget.
+    bool isUncovered(const Press& press, Point world) const;
 
     std::vector<Press> m_presses;
     bool m_touchEnabled = true;

@@ -10,6 +10,8 @@
 #include "forms/overlay/frmPromptTips.h"
 #include "platform/armature/Armature.h"
 #include "platform/base/Http.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Inspect.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -180,6 +182,23 @@ TEST_F(OverlayTownTest, AStepWaitsWhileAFormCoversItsControlAndShowsOnceItIsInFr
     ASSERT_TRUE(shownForm(FormId::HeroMenu));
     EXPECT_TRUE(guide.isShowing(GuideStep::EquipmentTab));
     EXPECT_TRUE(opens(GuideStep::EquipmentTab));
+}
+
+TEST_F(OverlayTownTest, AButtonLetGoOfOnceALessonHasBegunElsewhereDoesNothing)
+{
+    KeyCondition& guide = *world().keyCondition;
+    const ui::Widget* shop = ui::topmostDrawnWidget(*platform::Director::shared().scene(), "BTN_PKSHOP");
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(driver().down(1, shop->worldCenter()));
+    guide.initKeyConditions(32);
+    settle();
+    ASSERT_TRUE(opens(GuideStep::OpenHeroMenu));
+    ASSERT_TRUE(driver().up(1));
+    settle();
+    EXPECT_FALSE(shownForm(FormId::Shopping));
+    tapIn(GuideStep::OpenHeroMenu);
+    settle();
+    EXPECT_TRUE(shownForm(FormId::HeroMenu));
 }
 
 TEST_F(OverlayTownTest, AStepOfAFormThatIsNotOpenWaitsForIt)

@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/scene/Layer.h"
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Ui.h"
 #include "tests/platform/SceneFixture.h"
@@ -111,7 +112,7 @@ TEST_F(WidgetTest, OnlyAReleaseOnALiveWidgetEndsATouch)
     touches.touchUp(1, {150, 50});
     group->setTouchEnabled(false);
     touches.touchUp(2, {250, 50});
-    EXPECT_THAT(takeEvents(), ElementsAre("a began", "b began", "a moved", "a cancelled", "b ended"));
+    EXPECT_THAT(takeEvents(), ElementsAre("a began", "b began", "a moved", "a cancelled", "b cancelled"));
     EXPECT_EQ(tap({50, 50}), "");
 
     group->setTouchEnabled(true);
@@ -119,6 +120,105 @@ TEST_F(WidgetTest, OnlyAReleaseOnALiveWidgetEndsATouch)
     a->setEnabled(false);
     touches.touchUp(1, {50, 50});
     EXPECT_THAT(takeEvents(), ElementsAre("a began", "a cancelled"));
+}
+
+/// Swallows every touch while it is shut, as an input gate above the widgets does.
+struct Gate : Layer {
+    Gate()
+    {
+        setTouchMode(TouchMode::Swallowing, kWidgetTouchPriority - 1);
+        setTouchEnabled(true);
+    }
+    bool touchBegan(const Touch&) override { return shut; }
+    bool wouldClaim(Point) override { return shut; }
+    bool shut = false;
+};
+
+TEST_F(WidgetTest, AReleaseTapsOnlyWhereNothingThatCameUpSinceThePressCoversTheWidget)
+{
+    add(group, "a", {0, 0, 100, 100});
+    auto* gate = attach<Gate>();
+    // A form opened after the press, drawn above this one.
+    auto* form = attach<TouchGroup>();
+    RefPtr<Widget> cover;
+    const auto open = [&](TouchGroup* holder, const Rect& place) { cover = add(holder, "cover", place); };
+    const struct {
+        std::string what;
+        std::function<void()> meanwhile;
+        Point release;
+        std::string end;
+    } cases[] = {
+        {"a form's widget over it",
+         [&] {
+             open(form, {0, 0, 50, 100});
+         },
+         {25, 50},
+         "a cancelled"},
+        {"beside that widget",
+         [&] {
+             open(form, {0, 0, 50, 100});
+         },
+         {75, 50},
+         "a ended"},
+        {"a new widget of its own form",
+         [&] {
+             open(group, {0, 0, 100, 100});
+         },
+         {50, 50},
+         "a cancelled"},
+        {"an untouchable picture",
+         [&] {
+             open(form, {0, 0, 100, 100});
+             cover->setTouchable(false);
+         },
+         {50, 50},
+         "a ended"},
+        {"a form that closed again",
+         [&] {
+             open(form, {0, 0, 100, 100});
+             cover->removeFromParent();
+         },
+         {50, 50},
+         "a ended"},
+        {"a hidden form",
+         [&] {
+             open(form, {0, 0, 100, 100});
+             form->setVisible(false);
+         },
+         {50, 50},
+         "a ended"},
+        {"its form no longer taking touches", [&] { group->setTouchEnabled(false); }, {50, 50}, "a cancelled"},
+        {"the gate shut", [&] { gate->shut = true; }, {50, 50}, "a cancelled"},
+    };
+    for (const auto& each : cases) {
+        touches.touchDown(1, {50, 50});
+        each.meanwhile();
+        touches.touchUp(1, each.release);
+        EXPECT_THAT(takeEvents(), ElementsAre("a began", each.end)) << each.what;
+        if (cover)
+            std::exchange(cover, nullptr)->removeFromParent();
+        form->setVisible(true);
+        group->setTouchEnabled(true);
+        gate->shut = false;
+    }
+
+    // What the widget's own press brings up over it does not count, what comes up after that does.
+    Widget* b = add(group, "b", {200, 0, 100, 100});
+    b->onTouch([&](Widget&, TouchPhase phase) {
+        events.emplace_back(phase == TouchPhase::Ended ? "b ended" : "b other");
+        if (phase == TouchPhase::Began)
+            open(form, {200, 0, 100, 100});
+    });
+    for (const bool gateShuts : {false, true}) {
+        touches.touchDown(1, {250, 50});
+        EXPECT_EQ(touches.swallowerAt({250, 50}), static_cast<TouchHandler*>(form));
+        gate->shut = gateShuts;
+        touches.touchUp(1, {250, 50});
+        EXPECT_THAT(takeEvents(), ElementsAre("b other", gateShuts ? "b other" : "b ended"));
+        std::exchange(cover, nullptr)->removeFromParent();
+        gate->shut = false;
+    }
+    EXPECT_EQ(touches.swallowerAt({600, 50}), nullptr);
 }
 
 TEST_F(WidgetTest, AHandlerMayCloseItsFormUnderAnotherFinger)

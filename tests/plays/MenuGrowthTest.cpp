@@ -525,6 +525,22 @@ TEST_F(Sacrifice, TheMenuStaysWhileItsDialogIsOpen)
     EXPECT_EQ(world().curState, GameState::Run);
 }
 
+TEST_F(Sacrifice, ATabLetGoOfOnceTheChoiceHasOpenedOverItIsNotChosen)
+{
+    open(MenuTab::Sacrifice);
+    const auto& menu = static_cast<const frmAttribeMain&>(*shownForm(FormId::HeroMenu));
+    ASSERT_TRUE(driver().down(1, drawn("BTN_EQUIP_BG")->worldCenter()));
+    press("BTN_SACRIFICE_ITEM0");
+    ASSERT_TRUE(driver().up(1));
+    tick(kSettleTicks);
+    ASSERT_TRUE(shownForm(FormId::SacrificeType));
+    EXPECT_EQ(menu.currentTab(), MenuTab::Sacrifice);
+    press("BTN_CONTINUE");
+    EXPECT_EQ(menu.currentTab(), MenuTab::Sacrifice);
+    press("BTN_EQUIP_BG");
+    EXPECT_EQ(menu.currentTab(), MenuTab::Equipment);
+}
+
 TEST_F(Sacrifice, TwoFingersOnTheTokensOpenOneChoice)
 {
     open(MenuTab::Sacrifice);

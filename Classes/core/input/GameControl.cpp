@@ -65,6 +65,13 @@ bool GameControl::touchBegan(const platform::Touch& touch)
     return checkFullScreenGrid() || !checkSpecialGrid(touch.location);
 }
 
+bool GameControl::wouldClaim(Point location)
+{
+    if (!isNeedCheck())
+        return checkControlHero();
+    return shownTapAnywhereStep() || !checkSpecialGrid(location);
+}
+
 void GameControl::EnableSpecialGrid(GuideStep grid)
 {
     if (isGrid(grid))
@@ -83,11 +90,17 @@ bool GameControl::checkSpecialGrid(Point point) const
         kGrids, [&](const Grid& grid) { return m_enabledGrids[grid.step] && grid.rect.contains(point); });
 }
 
-bool GameControl::checkFullScreenGrid()
+const GuideStep* GameControl::shownTapAnywhereStep() const
 {
     const auto* const step =
         std::ranges::find_if(kTapAnywhereSteps, [&](GuideStep candidate) { return m_enabledGrids[toInt(candidate)]; });
-    if (step == std::end(kTapAnywhereSteps))
+    return step == std::end(kTapAnywhereSteps) ? nullptr : step;
+}
+
+bool GameControl::checkFullScreenGrid()
+{
+    const GuideStep* step = shownTapAnywhereStep();
+    if (!step)
         return false;
     world().keyCondition->hitKeyConditionsEnd(*step);
     return true;

@@ -16,6 +16,7 @@ public:
     GameControl();
 
     bool touchBegan(const platform::Touch& touch) override;
+    bool wouldClaim(Point location) override;
 
     void EnableSpecialGrid(GuideStep grid);
     void DisableSpecialGrid(GuideStep grid);
@@ -40,6 +41,9 @@ public:
     bool checkControlHero() const { return m_heroLocks != 0; }
 
 private:
+    /// The first enabled step of those that a tap anywhere ends, or none.
+    const GuideStep* shownTapAnywhereStep() const;
+
     std::bitset<kGuideStepCount> m_enabledGrids;
     int m_heroLocks = 0;
 };

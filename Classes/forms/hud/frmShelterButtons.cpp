@@ -97,14 +97,8 @@ void frmShelter::bindButtons()
         {"BTN_NPC_TALK", &frmShelter::BTN_NPC_TALK_Click},
         {"BTN_NEWITEMS", &frmShelter::BTN_NEWITEMS_Click},
     };
-    // A finger put down while the game ran may be lifted after a script has opened a dialog or a cut-scene. Leaving
-    // then would make that state the one to return to, with nothing left to end it.
-    for (const auto& [name, handler] : kHandlers) {
-        onClick(name, [this, handler] {
-            if (world().curState == GameState::Run)
-                (this->*handler)();
-        });
-    }
+    for (const auto& [name, handler] : kHandlers)
+        onClick(name, handler);
 }
 
 // ---- The hero menu and the pause

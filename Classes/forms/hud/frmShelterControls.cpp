@@ -141,9 +141,10 @@ void frmShelter::initControls()
 
 void frmShelter::BTN_ATTACK_Click(ui::Widget&, ui::TouchPhase phase)
 {
+    // A finger lifted off the button, or after a dialog came up over it, lets go of the attack too.
     if (phase == ui::TouchPhase::Began)
         world().hero->checkPressAttack();
-    else if (phase == ui::TouchPhase::Ended)
+    else if (isOneOf(phase, ui::TouchPhase::Ended, ui::TouchPhase::Cancelled))
         world().hero->setPressAttack(false);
 }
 

@@ -131,10 +131,6 @@ void SacrificePage::highlight(int kind)
 
 void SacrificePage::BTN_SACRIFICE_CONTROL_Click(int kind)
 {
-    // A finger put down before the choice opened may still reach an item below it. A second choice would take the
-    // first one's layout, and leave that one on the screen, empty, for good.
-    if (shownForm(FormId::SacrificeType))
-        return;
     menu().DisposeWeaponAttribeDialog();
     highlight(kind);
     m_kind = kind;

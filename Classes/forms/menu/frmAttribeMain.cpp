@@ -1,8 +1,5 @@
 #include "forms/menu/frmAttribeMain.h"
 
-#include "platform/scene/Director.h"
-#include "platform/ui/Inspect.h"
-
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/ids/GuideScenario.h"
@@ -293,10 +290,6 @@ void frmAttribeMain::chooseTab(const Tab& tab)
 
 void frmAttribeMain::BTNBack_Click()
 {
-    // A finger put down before one of the menu's dialogs opened may be lifted after: the dialog would stay behind.
-    const Node* touched = ui::widgetTouchedAt(*platform::Director::shared().scene(), m_back->worldCenter());
-    if (touched != m_back)
-        return;
     ExitFormWithClean();
     MusicInfo::sharedMusicInfo().resumeAllEffect();
     world().switchToState(GameState::Run);
