@@ -20,7 +20,7 @@ for e in entries:
 json.dump(entries, open(sys.argv[2], "w"), indent=1)
 PY
 
-ours="^$(pwd)/(Classes|platform|desktop|android|server|tools|tests)/"
+ours="^$(pwd)/(Classes|platform|desktop|android|server|tools|tests|bench)/"
 pattern=$ours
 [[ -z $files ]] || pattern="^$(pwd)/$files"
 findings=$(run-clang-tidy-16 -quiet -j "${TIDY_JOBS:-$(nproc)}" -p "build/$preset/tidy" -header-filter="$ours" \
