@@ -142,5 +142,37 @@ TEST(GameSoundTest, BothTracksDecode)
     }
 }
 
+// Where a track starts over, the wave runs on as it does around that place: no jump larger than those within a
+// millisecond on either side, which would click, and no silence that the encoder padded on at either end.
+TEST(GameSoundTest, BothTracksRunOnAcrossTheirEnd)
+{
+    constexpr long kChannels = 2;
+    constexpr long kNear = static_cast<long>(toSamples(0.001));
+    const size_t edge = kChannels * toSamples(0.02);
+    for (const char* track : {"music/6.mp3", "music/8.mp3"}) {
+        const Samples stereo = decode(track);
+        ASSERT_GT(stereo.size(), 2 * edge) << track;
+        const long frames = static_cast<long>(stereo.size()) / kChannels;
+        for (long channel = 0; channel < kChannels; ++channel) {
+            // Frame -1 is the last, so step 0 is the one from the end over to the beginning.
+            const auto at = [&](long frame) {
+                return stereo[static_cast<size_t>(((frame + frames) % frames) * kChannels + channel)];
+            };
+            const auto step = [&](long frame) { return std::abs(at(frame) - at(frame - 1)); };
+            float near = 0;
+            for (long frame = -kNear; frame <= kNear; ++frame) {
+                if (frame != 0)
+                    near = std::max(near, step(frame));
+            }
+            EXPECT_LE(step(0), near) << track << ", channel " << channel;
+        }
+        EXPECT_GT(loudness({stereo.begin(), stereo.begin() + static_cast<std::ptrdiff_t>(edge)}, edge),
+                  fromDecibels(-40))
+            << track;
+        EXPECT_GT(loudness({stereo.end() - static_cast<std::ptrdiff_t>(edge), stereo.end()}, edge), fromDecibels(-40))
+            << track;
+    }
+}
+
 } // namespace
 } // namespace content::sound

@@ -269,14 +269,22 @@ void outfit()
     for (const ScriptVar open : {ScriptVar::OpenCompeteList, ScriptVar::OpenEpicList, ScriptVar::OpenGodTowerList,
                                  ScriptVar::OpenTrialTowerList, ScriptVar::OpenTimeLimitedList})
         world().setScriptVar(open, 1);
-    // As the town's scripts open each mode: its list, then its first dungeons.
-    for (const DungeonMode mode :
-         {DungeonMode::Compete, DungeonMode::Epic, DungeonMode::TrialTower, DungeonMode::GodTower}) {
+    // As the town's scripts open each mode: its list, then its first dungeons. The progress that the unlocking writes
+    // is what a load opens the lists and the town's mode buttons again from.
+    const std::pair<DungeonMode, ScriptVar> progressOf[] = {
+        {DungeonMode::Compete, ScriptVar::CompeteProgress},
+        {DungeonMode::Epic, ScriptVar::EpicProgress},
+        {DungeonMode::TrialTower, ScriptVar::TrialTowerProgress},
+        {DungeonMode::GodTower, ScriptVar::GodTowerProgress},
+    };
+    for (const auto& [mode, progress] : progressOf) {
         world().openWithLockDuplicate(mode);
         const DungeonMode before = std::exchange(world().curDuplicateMode, mode);
         const auto dungeons = world().dungeonLists[mode];
-        for (size_t i = 0; i < std::min<size_t>(3, dungeons.size()); ++i)
+        for (size_t i = 0; i < std::min<size_t>(3, dungeons.size()); ++i) {
             world().unlockADuplicate(dungeons[i]->id);
+            world().setScriptVar(progress, dungeons[i]->id);
+        }
         world().curDuplicateMode = before;
     }
     const auto& floors = world().dungeonLists[DungeonMode::TrialTower];
