@@ -130,6 +130,18 @@ void GlyphCache::purge()
     *this = GlyphCache();
 }
 
+void GlyphCache::sweep()
+{
+    if (m_pagesSinceSweep < 2)
+        return;
+    for (Face& face : m_faces)
+        face.glyphs.clear();
+    m_page.reset();
+    m_pageTexture = nullptr;
+    m_pagesSinceSweep = 0;
+    ++m_sweeps;
+}
+
 GlyphCache::Face& GlyphCache::faceOf(const Font& font)
 {
     if (const auto found = std::ranges::find(m_faces, font, &Face::font); found != m_faces.end())
@@ -160,6 +172,7 @@ void GlyphCache::openPage()
 {
     constexpr float kPagePoints = kPagePixels / kDensity;
     m_page = std::make_shared<Page>();
+    ++m_pagesSinceSweep;
     m_pageTexture = makeRef<Texture>(
         Size(kPagePoints, kPagePoints), [page = m_page] { return page->pixels(); },
         [page = m_page] { return page->patches(); }, kDensity);

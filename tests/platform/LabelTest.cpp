@@ -1,4 +1,5 @@
 #include "platform/base/Utf8.h"
+#include "platform/scene/GlyphCache.h"
 #include "platform/scene/TextField.h"
 #include "platform/scene/TextureCache.h"
 #include "tests/platform/SceneFixture.h"
@@ -110,6 +111,37 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnDemandPatchedInOnceAndOverflowToNewPages)
     for (const auto& command : list.commands())
         command.texture->pixels();
     EXPECT_EQ(rasterized, 8 + 4 + 5);
+}
+
+TEST_F(LabelTest, ASweepAfterASpillMovesTheLabelsToAFreshPage)
+{
+    GlyphCache& cache = GlyphCache::shared();
+    auto* label = attach<Label>();
+    label->setText("ab");
+    director.render(list);
+    const RefPtr<Texture> first = list.commands().at(0).texture;
+    cache.sweep();
+    director.render(list);
+    EXPECT_EQ(list.commands().at(0).texture, first); // One page is kept however full.
+
+    auto* large = attach<Label>();
+    large->setFontSize(200);
+    large->setText("一二三四五");
+    director.render(list);
+    const RefPtr<Texture> spilled = list.commands().back().texture;
+    ASSERT_NE(spilled, first);
+    large->removeFromParent();
+    cache.sweep();
+    director.render(list);
+    ASSERT_EQ(list.commands().size(), 1u);
+    const RefPtr<Texture> fresh = list.commands()[0].texture;
+    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh, spilled);
+    EXPECT_EQ(cache.glyph({}, U'a').page, fresh);
+    EXPECT_EQ(cache.advance({}, U'a'), 10);
+    cache.sweep();
+    director.render(list);
+    EXPECT_EQ(list.commands()[0].texture, fresh);
 }
 
 TEST_F(LabelTest, NotesWhatItShowsEvenWhenThatIsAPicture)
