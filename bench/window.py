@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Measures Zorad in a real window under Xvfb, with Mesa drawing on the processor.
 
-    bench/window.py [build/release/bin/zorad]
+    bench/window.py [--memory] [--loads N] [--smaps DIR] [build/release/bin/zorad]
 
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
 peak resident memory (resetting the peak once in town) and the processor time of the game from /proc. The game's log
-marks the moments: the main menu, the start and the end of each level load, and every minute of ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from."""
+marks the moments: the main menu, the start and the end of each level load, and every minute of ticks. It needs
+python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from.
+`--memory` measures only the memory: no launches, no processor use, no minute of play. `--smaps DIR` writes the
+game's /proc/PID/smaps into DIR after the first load into town and after each tenth trip back into it."""
 
+import argparse
 import os
 import re
 import shutil
@@ -127,6 +131,9 @@ class Game:
         time.sleep(seconds)
         return (self.processor_seconds() - before) / (time.monotonic() - start)
 
+    def save_smaps(self, path):
+        shutil.copyfile(f"/proc/{self.process.pid}/smaps", path)
+
     def stop(self):
         self.process.terminate()
         try:
@@ -167,19 +174,28 @@ def play(game, done):
 
 
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/release/bin/zorad"
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program", nargs="?", default="build/release/bin/zorad")
+    parser.add_argument("--memory", action="store_true", help="measure only the memory")
+    parser.add_argument("--loads", type=int, default=LEVEL_LOADS, help="trips to the main menu and back into town")
+    parser.add_argument("--smaps", metavar="DIR", help="where to write the game's smaps after every tenth load")
+    arguments = parser.parse_args()
+    program = arguments.program
     bench = os.path.join(os.path.dirname(program), "zorad-bench")
+    if arguments.smaps:
+        os.makedirs(arguments.smaps, exist_ok=True)
     display = Display()
     results = {}
     try:
         launches = []
-        for _ in range(LAUNCHES):
+        for _ in range(0 if arguments.memory else LAUNCHES):
             with tempfile.TemporaryDirectory() as saves:
                 game = Game(program, display.name, saves)
                 moment, _ = game.wait_for(r"the main menu is up")
                 launches.append(moment - game.started)
                 game.stop()
-        results["launch to the main menu, s (median)"] = statistics.median(launches)
+        if launches:
+            results["launch to the main menu, s (median)"] = statistics.median(launches)
 
         with tempfile.TemporaryDirectory() as saves:
             subprocess.run([bench, "--save-in-town", saves], check=True)
@@ -196,9 +212,11 @@ def main():
             game.reset_peak()
             time.sleep(STANDING_SECONDS)
             results["peak resident memory in town, from its first frames, MiB"] = game.status("VmHWM")
+            if arguments.smaps:
+                game.save_smaps(os.path.join(arguments.smaps, "smaps.0"))
 
             loads, resident = [], [game.status("VmRSS")]
-            for _ in range(LEVEL_LOADS):
+            for _ in range(arguments.loads):
                 game.xdotool("key", "Escape")
                 time.sleep(SETTLING_SECONDS)
                 game.click(SAVE_AND_LEAVE)
@@ -207,12 +225,21 @@ def main():
                 loads.append(load)
                 resident.append(game.status("VmRSS"))
                 print(f"load {len(loads)}: {load:.3f} s, {resident[-1]:.1f} MiB", file=sys.stderr, flush=True)
-            results["a level load, s (median of the next 50)"] = statistics.median(loads)
-            results["a level load, s (slowest of the next 50)"] = max(loads)
-            results["resident memory before the 50 loads, MiB"] = resident[0]
-            results["resident memory after 10 loads, MiB"] = resident[10]
-            results["resident memory after 50 loads, MiB"] = resident[-1]
-            results["peak resident memory over the 50 loads, the main menu and the hero list included, MiB"] = game.status("VmHWM")
+                if arguments.smaps and len(loads) % 10 == 0:
+                    game.save_smaps(os.path.join(arguments.smaps, f"smaps.{len(loads)}"))
+            count = len(loads)
+            if loads:
+                results[f"a level load, s (median of the next {count})"] = statistics.median(loads)
+                results[f"a level load, s (slowest of the next {count})"] = max(loads)
+            results[f"resident memory before the {count} loads, MiB"] = resident[0]
+            if count >= 10:
+                results["resident memory after 10 loads, MiB"] = resident[10]
+            results[f"resident memory after {count} loads, MiB"] = resident[-1]
+            results[f"peak resident memory over the {count} loads, the main menu and the hero list included, MiB"] = \
+                game.status("VmHWM")
+            if arguments.memory:
+                game.stop()
+                return
             results["processor use standing in town, share of a core"] = game.processor_share(STANDING_SECONDS)
             # With no window manager, unmapping is what minimising comes to.
             game.xdotool("windowunmap", window)

@@ -195,6 +195,13 @@ SDL_Texture* Painter::upload(Texture& texture)
     auto* known = static_cast<UploadedTexture*>(texture.upload());
     if (known && known->smooth == smooth && known->context.lock() == m_context) {
         known->lastDrawn = m_frame;
+        if (texture.hasPatches())
+            for (const Texture::Patch& patch : texture.takePatches())
+                if (known->texture) {
+                    const SDL_Rect area{patch.x, patch.y, patch.image.width, patch.image.height};
+                    SDL_UpdateTexture(known->texture, &area, patch.image.pixels.data(),
+                                      patch.image.width * kBytesPerPixel);
+                }
         return known->texture;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 namespace {
@@ -22,7 +23,8 @@ int toPixels(float points)
 
 } // namespace
 
-/// A square filled with rows of glyphs.
+/// A square filled with rows of glyphs. It keeps where each glyph is, not the pixels: the renderer's copy is mended
+/// with the new glyphs, and made anew, which is rare, by rasterising all of them again.
 class GlyphCache::Page {
 public:
     struct Slot {
@@ -43,30 +45,53 @@ public:
         m_penX = slot.x + slot.width + kGapPixels;
         m_rowTop = slot.y;
         m_rowBottom = std::max(m_rowBottom, slot.y + slot.height + kGapPixels);
-        m_unpainted.push_back(slot);
+        m_slots.push_back(slot);
         return true;
     }
 
-    const Image& pixels()
+    Image pixels()
     {
-        m_image.pixels.resize(std::size_t{kPagePixels} * kPagePixels * kBytesPerPixel);
+        Image page = blank(kPagePixels, kPagePixels);
+        m_painted = m_slots.size();
         if (GlyphRasterizer* rasterizer = services().glyphs)
-            for (const Slot& slot : std::exchange(m_unpainted, {}))
-                paint(slot, rasterizer->rasterize(slot.font, slot.character, kDensity));
-        return m_image;
+            for (const Slot& slot : m_slots)
+                copy(rasterizer->rasterize(slot.font, slot.character, kDensity), slot, page, slot.x, slot.y);
+        return page;
+    }
+
+    /// The glyphs added since the pixels or the patches were last asked for.
+    std::vector<Texture::Patch> patches()
+    {
+        std::vector<Texture::Patch> patches;
+        const auto added = std::span(m_slots).subspan(std::exchange(m_painted, m_slots.size()));
+        if (GlyphRasterizer* rasterizer = services().glyphs) {
+            for (const Slot& slot : added) {
+                const Image glyph = rasterizer->rasterize(slot.font, slot.character, kDensity);
+                Texture::Patch& patch = patches.emplace_back(Texture::Patch{
+                    slot.x, slot.y, blank(std::min(slot.width, glyph.width), std::min(slot.height, glyph.height))});
+                copy(glyph, slot, patch.image, 0, 0);
+            }
+        }
+        return patches;
     }
 
 private:
-    void paint(const Slot& slot, const Image& glyph)
+    static Image blank(int width, int height)
+    {
+        return {width, height, Bytes(std::size_t(width) * height * kBytesPerPixel)};
+    }
+
+    /// Copies the part of `glyph` that fits its slot to `x`, `y` of `to`.
+    static void copy(const Image& glyph, const Slot& slot, Image& to, int x, int y)
     {
         const int rowBytes = std::min(slot.width, glyph.width) * kBytesPerPixel;
         for (int row = 0; row < std::min(slot.height, glyph.height); ++row)
             std::copy_n(glyph.pixels.begin() + row * glyph.width * kBytesPerPixel, rowBytes,
-                        m_image.pixels.begin() + ((slot.y + row) * kPagePixels + slot.x) * kBytesPerPixel);
+                        to.pixels.begin() + ((y + row) * to.width + x) * kBytesPerPixel);
     }
 
-    Image m_image{kPagePixels, kPagePixels};
-    std::vector<Slot> m_unpainted;
+    std::vector<Slot> m_slots;
+    std::size_t m_painted = 0; ///< The slots before this are in the renderer's copy.
     int m_penX = kGapPixels;
     int m_rowTop = kGapPixels;
     int m_rowBottom = kGapPixels;
@@ -105,6 +130,18 @@ void GlyphCache::purge()
     *this = GlyphCache();
 }
 
+void GlyphCache::sweep()
+{
+    if (m_pagesSinceSweep < 2)
+        return;
+    for (Face& face : m_faces)
+        face.glyphs.clear();
+    m_page.reset();
+    m_pageTexture = nullptr;
+    m_pagesSinceSweep = 0;
+    ++m_sweeps;
+}
+
 GlyphCache::Face& GlyphCache::faceOf(const Font& font)
 {
     if (const auto found = std::ranges::find(m_faces, font, &Face::font); found != m_faces.end())
@@ -135,8 +172,10 @@ void GlyphCache::openPage()
 {
     constexpr float kPagePoints = kPagePixels / kDensity;
     m_page = std::make_shared<Page>();
+    ++m_pagesSinceSweep;
     m_pageTexture = makeRef<Texture>(
-        Size(kPagePoints, kPagePoints), [page = m_page] { return page->pixels(); }, kDensity);
+        Size(kPagePoints, kPagePoints), [page = m_page] { return page->pixels(); },
+        [page = m_page] { return page->patches(); }, kDensity);
 }
 
 } // namespace platform

@@ -28,6 +28,13 @@ public:
 
     /// Labels keep the pages that they use.
     void purge();
+    /// As a new screen comes: once the glyphs have spilled over onto a second page, forgets where they all are, so
+    /// that the labels, as they are next drawn, move to a new page together, and the old ones go with the last labels
+    /// that hold them.
+    /// Otherwise each screen would draw from pages mostly full of glyphs that only former screens showed.
+    void sweep();
+    /// How often a sweep forgot the glyphs.
+    int sweeps() const { return m_sweeps; }
 
 private:
     class Page;
@@ -46,6 +53,8 @@ private:
     std::list<Face> m_faces;
     std::shared_ptr<Page> m_page; ///< The one being filled; its texture shares it.
     RefPtr<Texture> m_pageTexture;
+    int m_pagesSinceSweep = 0;
+    int m_sweeps = 0;
 };
 
 } // namespace platform

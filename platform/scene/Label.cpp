@@ -111,6 +111,9 @@ void Label::drawText(DrawList& list, const Transform& toScreen)
         const Rect place(Point(0, contentSize().height - textSize().height), textSize());
         return list.addQuad(m_picture, Blend::Normal, makeQuad(place, {0, 0, 1, 1}, color), toScreen);
     }
+    // After the glyph cache has started afresh, the glyphs move to its new page, and the old can go.
+    if (const int sweeps = GlyphCache::shared().sweeps(); std::exchange(m_glyphsOfSweep, sweeps) != sweeps)
+        m_glyphs.clear();
     if (m_glyphs.empty()) {
         placeGlyphs(m_font);
         // An edge reaches over the glyph before it, so the bare faces go on top of all the edges.

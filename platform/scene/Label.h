@@ -69,6 +69,7 @@ private:
     RefPtr<Texture> m_picture;
     TextLayout m_layout;
     std::vector<PlacedGlyph> m_glyphs; ///< Filled by the first draw after a change.
+    int m_glyphsOfSweep = 0;           ///< Which of the glyph cache's sweeps the glyphs come from.
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/base/Immortal.h"
 #include "platform/base/Log.h"
 #include "platform/base/Services.h"
+#include "platform/scene/GlyphCache.h"
 
 #include <fstream>
 
@@ -111,6 +112,7 @@ Texture* TextureCache::load(std::string_view name)
 void TextureCache::removeUnused()
 {
     ++m_sweeps;
+    GlyphCache::shared().sweep();
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 

@@ -23,6 +23,7 @@ public:
 
     /// Forgets the textures that nothing else holds. The renderer then also frees its copies of the textures that
     /// the next frames do not draw, as a new level or screen comes: a texture that is drawn again is made anew.
+    /// The glyph cache sweeps its pages too.
     void removeUnused();
     /// How often `removeUnused` was asked, for the renderer.
     int sweeps() const { return m_sweeps; }

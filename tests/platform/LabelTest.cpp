@@ -1,4 +1,5 @@
 #include "platform/base/Utf8.h"
+#include "platform/scene/GlyphCache.h"
 #include "platform/scene/TextField.h"
 #include "platform/scene/TextureCache.h"
 #include "tests/platform/SceneFixture.h"
@@ -69,7 +70,7 @@ TEST_F(LabelTest, AlignsItsTextInItsBoxWithAllEdgesBelowAllFaces)
     }
 }
 
-TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
+TEST_F(LabelTest, GlyphsAreRasterisedOnDemandPatchedInOnceAndOverflowToNewPages)
 {
     auto* label = attach<Label>();
     std::vector<Texture*> pages;
@@ -80,9 +81,28 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
     }
     EXPECT_THAT(pages, testing::Each(pages[0]));
     EXPECT_EQ(rasterized, 0);
-    pages[0]->pixels();
-    pages[0]->pixels();
+    Texture& page = *pages[0];
+    const Image whole = page.pixels();
     EXPECT_EQ(rasterized, 3);
+    EXPECT_FALSE(page.hasPatches()); // Nobody holds a copy to mend.
+
+    // With a renderer's copy, a new glyph comes as a patch of its own, once, where its quad shows it.
+    page.setUpload(std::make_unique<Texture::Upload>());
+    label->setText("1234");
+    director.render(list);
+    ASSERT_TRUE(page.hasPatches());
+    const std::vector<Texture::Patch> patches = page.takePatches();
+    EXPECT_FALSE(page.hasPatches());
+    EXPECT_EQ(rasterized, 4);
+    ASSERT_EQ(patches.size(), 1u);
+    const Point topLeft = list.vertices().at(3 * 4 + 3).uv * static_cast<float>(whole.width);
+    EXPECT_EQ(Point(patches[0].x, patches[0].y), topLeft);
+    EXPECT_EQ(Size(patches[0].image.width, patches[0].image.height), Size(20, 40));
+    EXPECT_THAT(patches[0].image.pixels, testing::Each(1));
+    EXPECT_TRUE(page.takePatches().empty());
+    // A copy made anew has every glyph.
+    EXPECT_EQ(page.pixels().pixels.size(), whole.pixels.size());
+    EXPECT_EQ(rasterized, 8);
 
     label->setFontSize(200);
     label->setText("一二三四五");
@@ -90,7 +110,38 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
     EXPECT_EQ(list.commands().size(), 2u);
     for (const auto& command : list.commands())
         command.texture->pixels();
-    EXPECT_EQ(rasterized, 8);
+    EXPECT_EQ(rasterized, 8 + 4 + 5);
+}
+
+TEST_F(LabelTest, ASweepAfterASpillMovesTheLabelsToAFreshPage)
+{
+    GlyphCache& cache = GlyphCache::shared();
+    auto* label = attach<Label>();
+    label->setText("ab");
+    director.render(list);
+    const RefPtr<Texture> first = list.commands().at(0).texture;
+    cache.sweep();
+    director.render(list);
+    EXPECT_EQ(list.commands().at(0).texture, first); // One page is kept however full.
+
+    auto* large = attach<Label>();
+    large->setFontSize(200);
+    large->setText("一二三四五");
+    director.render(list);
+    const RefPtr<Texture> spilled = list.commands().back().texture;
+    ASSERT_NE(spilled, first);
+    large->removeFromParent();
+    cache.sweep();
+    director.render(list);
+    ASSERT_EQ(list.commands().size(), 1u);
+    const RefPtr<Texture> fresh = list.commands()[0].texture;
+    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh, spilled);
+    EXPECT_EQ(cache.glyph({}, U'a').page, fresh);
+    EXPECT_EQ(cache.advance({}, U'a'), 10);
+    cache.sweep();
+    director.render(list);
+    EXPECT_EQ(list.commands()[0].texture, fresh);
 }
 
 TEST_F(LabelTest, NotesWhatItShowsEvenWhenThatIsAPicture)

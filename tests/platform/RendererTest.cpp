@@ -109,6 +109,34 @@ TEST_F(RendererTest, UploadsOnceAndAgainAfterALostContext)
     renderer.reset(); // The texture outlives it.
 }
 
+TEST_F(RendererTest, MendsItsCopyWithPatchesAndMakesItAnewFromThePixels)
+{
+    int uploads = 0;
+    std::vector<Texture::Patch> patches;
+    const auto texture = makeRef<Texture>(
+        Size(2, 1),
+        [&] {
+            ++uploads;
+            return Image{2, 1, {255, 0, 0, 255, 255, 0, 0, 255}};
+        },
+        [&] { return std::exchange(patches, {}); }, 1);
+    texture->setSmooth(false);
+    fill({0, 0, 200, 100}, kWhite, Blend::Normal, texture);
+    EXPECT_TRUE(hasColor(renderer->capture(list, 1), 150, 50, {255, 0, 0}));
+
+    patches.push_back({1, 0, Image{1, 1, {0, 0, 255, 255}}});
+    texture->invalidate();
+    const Image patched = renderer->capture(list, 1);
+    EXPECT_TRUE(hasColor(patched, 50, 50, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(patched, 150, 50, {0, 0, 255}));
+    EXPECT_EQ(uploads, 1);
+    EXPECT_FALSE(texture->hasPatches());
+
+    ASSERT_TRUE(renderer->restoreContext());
+    EXPECT_TRUE(hasColor(renderer->capture(list, 1), 150, 50, {255, 0, 0}));
+    EXPECT_EQ(uploads, 2);
+}
+
 TEST_F(RendererTest, FreesWhatTheFramesAfterASweepDoNotDraw)
 {
     int uploads = 0;
