@@ -61,8 +61,8 @@ constexpr int kArenaTicks = 3 * kTicksPerSecond;
 constexpr int kFriendsMade = 3;
 constexpr int kDaysPerWeek = 7;
 constexpr int kFightSignTicks = 2 * kTicksPerSecond;
-/// Long enough for the rows to slide in, short enough that the notices of a rare drop and a stronger hero still show.
-constexpr int kNoticesTicks = kTicksPerSecond;
+/// The opening of the sweep's results and the roll through its rows, which rests on the last whole row.
+constexpr int kSweepRollTicks = 5 * kTicksPerSecond / 2;
 /// The first dungeon of the chapter after the hero's, whose level is above the hero's, and how far into its warning.
 constexpr int kTooHighLevel = kStoryReached + 1;
 constexpr int kWarningShotTicks = kTicksPerSecond;
@@ -367,8 +367,8 @@ std::vector<Shot> formShots()
          then(then(opens(FormId::TowerMode), clicks({"BTN_BOSSRUSH", "BTN_NORMAL"})), opens(FormId::BossCaution))},
         // The sweep takes three seconds, and the rows roll by for two more.
         {FormId::Sweeping, "sweeping", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kSettleTicks / 2},
-        // With the notices of what it brought, a rare drop and a stronger hero, beside the list.
-        {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kNoticesTicks},
+        // Once the roll rests, with the notices of what it brought beside the list.
+        {FormId::SweepFinished, "sweep-finished", town, then(trialTower, clicks({"BTN_SWEEP_TOWER"})), kSweepRollTicks},
         {FormId::Rules, "rules", town, then(opens(FormId::TowerMode), clicks({"BTN_TOWERRULE"}))},
         {FormId::PlayerRegister, "player-register", town, clicks({"BTN_PK"})},
         {FormId::PKMain, "pk-main", town, clicks({"BTN_PK", "BTN_RANDOM_NAME", "BTN_CONFIRM"})},

@@ -139,6 +139,7 @@ public:
     void cleanAHandShapGuide();
     void cleanAMaskArea();
     void showATeachingText(const GbkText& text, Point position, int zOrder);
+    void fitTeachingText(const GbkText& text);
     void hideATeachingText();
     void TeachingRewardFinished_CallBack(FormResult result);
     void TeachingEnd_CallBack(FormResult result);
@@ -203,6 +204,7 @@ private:
 
     struct {
         ui::Widget* textBox = nullptr;
+        Size fullTextBox; ///< As laid out: a long hint wraps inside it, a short one gets a narrower box.
         RefPtr<LayerColor> shade;
         RefPtr<Sprite> stencil;
         RefPtr<Node> mask;

@@ -15,6 +15,10 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Inspect.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -42,6 +46,7 @@ void frmPromptTips::initTeachingGuide()
     // Outside the touch groups, so that it can lie above the mask.
     m_guide.textBox = frmStencil::sharedFrmStencil().getForm(Layout::TeachingGuide);
     addChild(m_guide.textBox);
+    m_guide.fullTextBox = m_guide.textBox->contentSize();
     hideATeachingText();
 }
 
@@ -120,9 +125,11 @@ void frmPromptTips::addAMaskAreaDoneCallback(GuideStep step)
     cleanAHandShapGuide();
     hideATeachingText();
 
+    const GbkText hint = hintOf(step);
+    fitTeachingText(hint);
     const GuideLook look = guideLookOf(step, GameControl::getSpecialGridArray(step), m_guide.textBox->contentSize());
     if (look.text)
-        showATeachingText(hintOf(step), *look.text, kTextZ);
+        showATeachingText(hint, *look.text, kTextZ);
     if (look.hand) {
         Armature* hand = Armature::create("Jiaoxue");
         addAHandler(*hand, *look.hand, look.handMovement);
@@ -176,6 +183,19 @@ void frmPromptTips::showATeachingText(const GbkText& text, Point position, int z
     m_guide.textBox->setPosition(position);
     m_guide.textBox->setZOrder(zOrder);
     m_guide.textBox->setVisible(true);
+}
+
+void frmPromptTips::fitTeachingText(const GbkText& text)
+{
+    auto* label = static_cast<ui::Label*>(m_guide.textBox->find("LBL_TEACHING_CONTENT"));
+    setText(label, text);
+    const float margin = m_guide.fullTextBox.width - label->contentSize().width;
+    const float textWidth = std::ceil(label->renderer().textSize().width);
+    const Size box{std::min(m_guide.fullTextBox.width, textWidth + margin), m_guide.fullTextBox.height};
+    m_guide.textBox->setContentSize(box);
+    m_guide.textBox->find("IMG_BUBBLE")->setContentSize(box);
+    m_guide.textBox->find("IMG_BUBBLE")->setPosition({box.width / 2, box.height / 2});
+    label->setPosition({box.width / 2, box.height / 2});
 }
 
 void frmPromptTips::hideATeachingText()

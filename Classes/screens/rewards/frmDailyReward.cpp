@@ -29,6 +29,11 @@ constexpr Point kFirstRowPosition{15, 10};
 constexpr float kRowStep = 100;
 constexpr std::string_view kIdle = "Animation1";
 constexpr std::string_view kArrowsBob = "Animation5";
+/// A day with fewer gifts than cells shows them at full size, this far apart (points).
+constexpr float kRoomyCellScale = 1;
+constexpr float kRoomyCellStep = 88;
+/// The caption hangs under a cell, so the pair of them is centred a little above the cell's own middle.
+constexpr float kCaptionLift = 8;
 
 ui::Widget& cellOf(ui::Widget& row, int index)
 {
@@ -150,6 +155,22 @@ void frmDailyReward::updateRewardTables()
             if (cell.isEnabled())
                 displayItem(reward.rewardList[i], cell);
         }
+        arrangeCells(*row, static_cast<int>(std::min<size_t>(reward.rewardList.size(), kCellsPerDay)));
+    }
+}
+
+void frmDailyReward::arrangeCells(ui::Widget& row, int count)
+{
+    // The template's column holds three small cells; fewer stand larger in the middle of the same height.
+    ui::Widget& stencil = *find("PNL_REWARD_STENCIL");
+    const bool full = count >= kCellsPerDay;
+    const float middle = (cellOf(stencil, 0).position().y + cellOf(stencil, kCellsPerDay - 1).position().y) / 2;
+    for (int i = 0; i < kCellsPerDay; ++i) {
+        const ui::Widget& laidOut = cellOf(stencil, i);
+        ui::Widget& cell = cellOf(row, i);
+        cell.setScale(full ? laidOut.scaleX() : kRoomyCellScale);
+        const float spread = (static_cast<float>(count - 1) / 2 - static_cast<float>(i)) * kRoomyCellStep;
+        cell.setPosition(full ? laidOut.position() : Point{laidOut.position().x, middle + kCaptionLift + spread});
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void checkNewRewardDayWithLocalTime();
     void initRewardTables();
     void updateRewardTables();
+    void arrangeCells(ui::Widget& row, int count);
     void checkReceiveState();
     void checkSVPercent(float fraction);
 

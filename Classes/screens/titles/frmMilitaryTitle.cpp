@@ -52,6 +52,7 @@ bool frmMilitaryTitle::init()
     m_list = find<ui::ScrollView>("SV_TITLE");
     m_details = find("PNL_DETAILS");
     m_bonuses = find("PNL_DISPLAY_ATT");
+    m_bonusesHome = m_bonuses->position();
     m_cover = find("BTN_TOP");
     onClick("BTN_PROMOTE", &frmMilitaryTitle::BTN_PROMOTE_Click);
     onClick("BTN_EXIT", &frmMilitaryTitle::BTN_EXIT_Click);
@@ -167,6 +168,12 @@ void frmMilitaryTitle::showBonuses()
         // In a strip of digits "<" is the plus sign.
         item->find("ATL_DEPUTY_VALUE")->setText("<" + digitsOf(EquipAttribute{i}, bonuses[i]));
     }
+    // The rows hang from the top; fewer than fill the list are moved down to stand in its middle.
+    const auto rows = static_cast<float>((shown + kBonusColumns.size() - 1) / kBonusColumns.size());
+    const float topMargin = kFirstBonusDrop - kBonusRowHeight;
+    const float bottomMargin = top - kBonusRowHeight * (rows - 1);
+    const float sink = std::max(0.0f, (bottomMargin - topMargin) / 2);
+    m_bonuses->setPosition({m_bonusesHome.x, m_bonusesHome.y - std::trunc(sink)});
 }
 
 void frmMilitaryTitle::RefreshCurrencyDisplay()

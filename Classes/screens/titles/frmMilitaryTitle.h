@@ -38,6 +38,8 @@ private:
     ui::ScrollView* m_list = nullptr;
     ui::Widget* m_details = nullptr;
     ui::Widget* m_bonuses = nullptr;
+    /// Where the layout puts the bonus list; a short list sinks from there to the middle of its well.
+    Point m_bonusesHome;
     ui::Widget* m_cover = nullptr;
     RefPtr<ui::Widget> m_selected; ///< The button of a row. Its tag is the title's index.
 };
