@@ -2,10 +2,13 @@
 """Measures Zorad in a real window under Xvfb, with Mesa drawing on the processor.
 
     bench/window.py [build/release/bin/zorad]
+    bench/window.py --town N [build/release/bin/zorad]
+
 
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
 peak resident memory (resetting the peak once in town) and the processor time of the game from /proc. The game's log marks the moments: the main menu, the start and the end of each level load, and every minute of
-ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from."""
+ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from.
+With --town it only enters the town and measures the processor use standing there, N times over."""
 
 import os
 import re
@@ -166,9 +169,44 @@ def play(game, done):
         keys.reverse()
 
 
+def enter_saved_town(program, display, saves):
+    """Starts the game on a hero saved in town and enters it: the game, its window and when the load ended."""
+    subprocess.run([bench_of(program), "--save-in-town", saves], check=True)
+    game = Game(program, display.name, saves)
+    window = game.window()
+    menu, _ = game.wait_for(r"the main menu is up")
+    time.sleep(2 * SETTLING_SECONDS)
+    game.click(CLOSE_WELCOME)
+    game.click(START)
+    load, loaded = enter_town(game, menu)
+    return game, window, load, loaded
+
+
+def bench_of(program):
+    return os.path.join(os.path.dirname(program), "zorad-bench")
+
+
+def measure_town(program, times):
+    """Only the processor use standing in town, `times` times over, each with the machine's load beside it."""
+    display = Display()
+    try:
+        with tempfile.TemporaryDirectory() as saves:
+            game, _, _, _ = enter_saved_town(program, display, saves)
+            for _ in range(times):
+                share = game.processor_share(STANDING_SECONDS)
+                load = os.getloadavg()[0]
+                print(f"processor use standing in town, share of a core: {share:.3f} (load {load:.1f})", flush=True)
+            game.stop()
+    finally:
+        display.close()
+
+
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/release/bin/zorad"
-    bench = os.path.join(os.path.dirname(program), "zorad-bench")
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--town"]:
+        program = arguments[2] if len(arguments) > 2 else "build/release/bin/zorad"
+        return measure_town(program, int(arguments[1]))
+    program = arguments[0] if arguments else "build/release/bin/zorad"
     display = Display()
     results = {}
     try:
@@ -182,14 +220,7 @@ def main():
         results["launch to the main menu, s (median)"] = statistics.median(launches)
 
         with tempfile.TemporaryDirectory() as saves:
-            subprocess.run([bench, "--save-in-town", saves], check=True)
-            game = Game(program, display.name, saves)
-            window = game.window()
-            menu, _ = game.wait_for(r"the main menu is up")
-            time.sleep(2 * SETTLING_SECONDS)
-            game.click(CLOSE_WELCOME)
-            game.click(START)
-            load, loaded = enter_town(game, menu)
+            game, window, load, loaded = enter_saved_town(program, display, saves)
             results["a level load, s (the first)"] = load
             results["peak resident memory since the launch, in town, MiB"] = game.status("VmHWM")
             # What the main menu and the hero list held has gone by now.

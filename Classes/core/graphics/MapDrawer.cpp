@@ -51,22 +51,124 @@ TileRange tilesInView(int camera, int viewLength, int tileLength, int tileCount)
     return {first > 0 ? first - 1 : first, end < tileCount - 1 ? end + 1 : end};
 }
 
+// Past this many pieces a sprite is drawn whole: a quad costs more than the pixels that it would spare.
+constexpr std::size_t kMostUncoveredParts = 8;
+
+/// A sprite's rectangle, taken from its own corners, so that an edge that two quads share stays exactly shared.
+struct Box {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+Box boxOf(const platform::Quad& quad)
+{
+    return {quad[0].position.x, quad[0].position.y, quad[2].position.x, quad[2].position.y};
+}
+
+bool overlaps(const Box& one, const Box& other)
+{
+    return one.left < other.right && other.left < one.right && one.bottom < other.top && other.bottom < one.top;
+}
+
+/// Bottom left, bottom right, top right, top left, with edges along the texture's.
+bool isUpright(const platform::Quad& quad)
+{
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad;
+    return bottomLeft.position.y == bottomRight.position.y && topRight.position.y == topLeft.position.y &&
+           bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x &&
+           bottomLeft.position.x < bottomRight.position.x && bottomLeft.position.y < topLeft.position.y &&
+           bottomLeft.uv.y == bottomRight.uv.y && topRight.uv.y == topLeft.uv.y && bottomLeft.uv.x == topLeft.uv.x &&
+           bottomRight.uv.x == topRight.uv.x;
+}
+
+/// Cuts the hole out of the boxes: what is left of each is up to four boxes.
+void cutOut(std::vector<Box>& boxes, const Box& hole)
+{
+    // Backwards, since what is cut off goes to the end and overlaps the hole no more.
+    for (std::size_t i = boxes.size(); i-- > 0;) {
+        const Box box = boxes[i];
+        if (!overlaps(box, hole))
+            continue;
+        boxes[i] = boxes.back();
+        boxes.pop_back();
+        if (box.left < hole.left)
+            boxes.push_back({box.left, box.bottom, hole.left, box.top});
+        if (hole.right < box.right)
+            boxes.push_back({hole.right, box.bottom, box.right, box.top});
+        const float left = std::max(box.left, hole.left);
+        const float right = std::min(box.right, hole.right);
+        if (box.bottom < hole.bottom)
+            boxes.push_back({left, box.bottom, right, hole.bottom});
+        if (hole.top < box.top)
+            boxes.push_back({left, hole.top, right, box.top});
+    }
+}
+
+/// The part of an upright quad within the box, with its texture coordinates.
+platform::Quad partOf(const platform::Quad& whole, const Box& box)
+{
+    const Box all = boxOf(whole);
+    // At the far end exactly the corner's own coordinate, whatever the rounding.
+    const auto along = [](float at, float from, float to, float fromUv, float toUv) {
+        return at == to ? toUv : fromUv + (at - from) / (to - from) * (toUv - fromUv);
+    };
+    platform::Quad part = whole;
+    const std::array<Point, 4> corners{
+        {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        part[i].position = corners[i];
+        part[i].uv = {along(corners[i].x, all.left, all.right, whole[0].uv.x, whole[1].uv.x),
+                      along(corners[i].y, all.bottom, all.top, whole[0].uv.y, whole[3].uv.y)};
+    }
+    return part;
+}
+
 } // namespace
 
 /// The visible sprites of one layer and atlas. It is its batch node's only child, so emptying that node hides them all.
+/// Opaque sprites are drawn without blending, in runs that keep the layer's order.
 class MapDrawer::Strip : public Node {
 public:
     explicit Strip(Texture* texture) : m_texture(texture) {}
 
     void draw(DrawList& list, const Transform& toScreen) override
     {
-        list.addQuads(m_texture, platform::Blend::Normal, quads, toScreen);
+        for (const Run& run : std::span(m_runs).first(m_used))
+            list.addQuads(m_texture, run.blend, run.quads, toScreen);
     }
 
-    std::vector<platform::Quad> quads;
+    bool isEmpty() const { return m_used == 0; }
+
+    /// Keeps the runs' memory for the next tick.
+    void clear()
+    {
+        for (Run& run : std::span(m_runs).first(m_used))
+            run.quads.clear();
+        m_used = 0;
+    }
+
+    platform::Quad& add(const platform::Quad& quad, bool opaque)
+    {
+        const platform::Blend blend = opaque ? platform::Blend::Opaque : platform::Blend::Normal;
+        if (m_used == 0 || m_runs[m_used - 1].blend != blend) {
+            if (m_used == m_runs.size())
+                m_runs.emplace_back();
+            m_runs[m_used++].blend = blend;
+        }
+        return m_runs[m_used - 1].quads.emplace_back(quad);
+    }
 
 private:
+    struct Run {
+        platform::Blend blend = platform::Blend::Normal;
+        std::vector<platform::Quad> quads;
+    };
+
     RefPtr<Texture> m_texture;
+    std::vector<Run> m_runs;
+    std::size_t m_used = 0;
 };
 
 MapDrawer& MapDrawer::sharedMapDrawer()
@@ -148,13 +250,15 @@ std::optional<MapDrawer::Stamp> MapDrawer::makeStamp(const MapSprite& sprite)
     if (!frame)
         return std::nullopt;
 
-    Stamp stamp{static_cast<std::size_t>(atlas - m_atlases.begin()), frame->quad({}, sprite.flipped)};
+    Stamp stamp{static_cast<std::size_t>(atlas - m_atlases.begin()), frame->quad({}, sprite.flipped), sprite.opaque};
     for (platform::Vertex& vertex : stamp.quad) {
         Point& corner = vertex.position;
         corner = corner - frame->rect.center() + frame->rect.origin();
         for (int turn = 0; turn < sprite.quarterTurns; ++turn)
             corner = {corner.y, -corner.x};
     }
+    stamp.upright = isUpright(stamp.quad);
+    stamp.opaque = stamp.opaque && stamp.upright;
     return stamp;
 }
 
@@ -176,7 +280,7 @@ void MapDrawer::release(Node& back, Node& front)
 void MapDrawer::paint(Node& back, Node& front, const MapView& view)
 {
     for (Strip* strip : m_strips)
-        strip->quads.clear();
+        strip->clear();
     if (m_map.freeForm)
         paintFreeForm(view);
     else
@@ -186,7 +290,7 @@ void MapDrawer::paint(Node& back, Node& front, const MapView& view)
         const int layer = i % kLayerCount;
         const Node& parent = m_map.freeForm && layer == kFrontLayer ? front : back;
         Node* batch = parent.childByTag(tagOf(i / kLayerCount, layer));
-        if (batch && m_strips[i]->parent() != batch && !m_strips[i]->quads.empty())
+        if (batch && m_strips[i]->parent() != batch && !m_strips[i]->isEmpty())
             batch->addChild(m_strips[i]);
     }
 }
@@ -195,16 +299,53 @@ void MapDrawer::addASpriteToBatchNode(const Stamp& stamp, int layer, Point centr
 {
     if (layer >= kLayerCount)
         return;
-    for (platform::Vertex& vertex : m_strips[stamp.atlas * kLayerCount + layer]->quads.emplace_back(stamp.quad)) {
+    for (platform::Vertex& vertex : m_strips[stamp.atlas * kLayerCount + layer]->add(stamp.quad, stamp.opaque)) {
         vertex.position = vertex.position + centre;
         vertex.color = {tint.r, tint.g, tint.b, Node::kOpaque};
     }
 }
 
+void MapDrawer::addQuad(const Stamp& stamp, int layer, const platform::Quad& quad)
+{
+    m_strips[stamp.atlas * kLayerCount + layer]->add(quad, stamp.opaque);
+}
+
+// What an opaque sprite drawn later covers needs no drawing. Later is a nearer layer, or later in the same layer and
+// atlas; the front layer hangs from a node of its own, and is compared only with itself.
+void MapDrawer::addUncovered(const InView& sprite)
+{
+    const auto drawnLater = [&](const InView& other) {
+        if ((other.layer == kFrontLayer) != (sprite.layer == kFrontLayer))
+            return false;
+        if (other.layer != sprite.layer)
+            return other.layer > sprite.layer;
+        return other.stamp->atlas == sprite.stamp->atlas && other.index > sprite.index;
+    };
+    const Box whole = boxOf(sprite.quad);
+    std::vector<Box> parts{whole};
+    if (sprite.stamp->upright) {
+        for (const InView* cover : m_covers) {
+            if (cover != &sprite && drawnLater(*cover) && overlaps(whole, boxOf(cover->quad)))
+                cutOut(parts, boxOf(cover->quad));
+            if (parts.empty() || parts.size() > kMostUncoveredParts)
+                break;
+        }
+    }
+    if (parts.size() > kMostUncoveredParts)
+        return addQuad(*sprite.stamp, sprite.layer, sprite.quad);
+    for (const Box& part : parts)
+        addQuad(*sprite.stamp, sprite.layer,
+                part.left == whole.left && part.right == whole.right && part.bottom == whole.bottom &&
+                        part.top == whole.top
+                    ? sprite.quad
+                    : partOf(sprite.quad, part));
+}
+
 // The world's root scrolls sideways, so x stays in the world while y is turned into the screen's.
 void MapDrawer::paintFreeForm(const MapView& view)
 {
-    for (int layer = 0; layer < std::ssize(m_map.layers); ++layer) {
+    m_inView.clear();
+    for (int layer = 0; layer < std::min<int>(std::ssize(m_map.layers), kLayerCount); ++layer) {
         const int shiftX = parallaxShift(view.parallaxX, layer, view.cameraX);
         const int shiftY = parallaxShift(view.parallaxY, layer, view.cameraY);
         const Color tint = layer == kFrontLayer && view.dimFront ? kDimTint : Color();
@@ -218,9 +359,21 @@ void MapDrawer::paintFreeForm(const MapView& view)
                 continue;
             const Point centre(x + sprite.drawnWidth() / 2,
                                view.cameraY - y - sprite.drawnHeight() / 2 + kScreenHeight);
-            addASpriteToBatchNode(*m_stamps[layer][i], layer, centre, tint);
+            InView& placed = m_inView.emplace_back(InView{&*m_stamps[layer][i], layer, i, {}});
+            placed.quad = placed.stamp->quad;
+            for (platform::Vertex& vertex : placed.quad) {
+                vertex.position = vertex.position + centre;
+                vertex.color = {tint.r, tint.g, tint.b, Node::kOpaque};
+            }
         }
     }
+    m_covers.clear();
+    for (const InView& sprite : m_inView) {
+        if (sprite.stamp->opaque)
+            m_covers.push_back(&sprite);
+    }
+    for (const InView& sprite : m_inView)
+        addUncovered(sprite);
 }
 
 void MapDrawer::paintGrid(const MapView& view)

@@ -47,19 +47,33 @@ private:
     struct Stamp {
         std::size_t atlas = 0;
         platform::Quad quad;
+        bool opaque = false;
+        bool upright = true; ///< Unturned, so that a part of it is a rectangle of its texture too.
+    };
+
+    /// A sprite in view on this tick, with its quad in place.
+    struct InView {
+        const Stamp* stamp = nullptr;
+        int layer = 0;
+        std::size_t index = 0; ///< In its layer.
+        platform::Quad quad;
     };
 
     bool addAImgForMap(int imageId);
     void addAMapNode(Node& parent, int atlas);
     std::optional<Stamp> makeStamp(const MapSprite& sprite);
     void addASpriteToBatchNode(const Stamp& stamp, int layer, Point centre, Color tint);
+    void addQuad(const Stamp& stamp, int layer, const platform::Quad& quad);
     void paintFreeForm(const MapView& view);
+    void addUncovered(const InView& sprite);
     void paintGrid(const MapView& view);
 
     MapFile m_map;
     std::vector<std::vector<std::optional<Stamp>>> m_stamps; ///< Parallel to the map's layers.
     std::vector<TextureMake> m_atlases;
     std::vector<RefPtr<Strip>> m_strips; ///< By atlas, then by layer.
+    std::vector<InView> m_inView;        ///< Kept from tick to tick for its memory.
+    std::vector<const InView*> m_covers;
 };
 
 } // namespace game
