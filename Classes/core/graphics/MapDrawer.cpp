@@ -52,7 +52,7 @@ TileRange tilesInView(int camera, int viewLength, int tileLength, int tileCount)
 }
 
 // Past this many pieces a sprite is drawn whole: a quad costs more than the pixels that it would spare.
-constexpr std::size_t kMostUncoveredParts = 8;
+constexpr std::size_t kMostUncoveredParts = 32;
 
 /// A sprite's rectangle, taken from its own corners, so that an edge that two quads share stays exactly shared.
 struct Box {
@@ -65,6 +65,17 @@ struct Box {
 Box boxOf(const platform::Quad& quad)
 {
     return {quad[0].position.x, quad[0].position.y, quad[2].position.x, quad[2].position.y};
+}
+
+/// Of any quad, turned or not.
+Box boundsOf(const platform::Quad& quad)
+{
+    Box box{quad[0].position.x, quad[0].position.y, quad[0].position.x, quad[0].position.y};
+    for (const platform::Vertex& vertex : quad) {
+        box = {std::min(box.left, vertex.position.x), std::min(box.bottom, vertex.position.y),
+               std::max(box.right, vertex.position.x), std::max(box.top, vertex.position.y)};
+    }
+    return box;
 }
 
 bool overlaps(const Box& one, const Box& other)
@@ -128,47 +139,63 @@ platform::Quad partOf(const platform::Quad& whole, const Box& box)
 } // namespace
 
 /// The visible sprites of one layer and atlas. It is its batch node's only child, so emptying that node hides them all.
-/// Opaque sprites are drawn without blending, in runs that keep the layer's order.
+/// Opaque sprites are drawn without blending. Once what they cover is cut out of the sprites before them, the order
+/// between them and the rest no longer matters, and they go first, in one draw of their own.
 class MapDrawer::Strip : public Node {
 public:
     explicit Strip(Texture* texture) : m_texture(texture) {}
 
     void draw(DrawList& list, const Transform& toScreen) override
     {
-        for (const Run& run : std::span(m_runs).first(m_used))
-            list.addQuads(m_texture, run.blend, run.quads, toScreen);
+        if (m_keepsOrder) {
+            for (std::size_t first = 0; first < m_quads.size();) {
+                std::size_t end = first + 1;
+                while (end < m_quads.size() && m_opaque[end] == m_opaque[first])
+                    ++end;
+                list.addQuads(m_texture, blendOf(m_opaque[first]), std::span(m_quads).subspan(first, end - first),
+                              toScreen);
+                first = end;
+            }
+            return;
+        }
+        m_sorted.clear();
+        for (const bool opaque : {true, false}) {
+            for (std::size_t i = 0; i < m_quads.size(); ++i) {
+                if (m_opaque[i] == opaque)
+                    m_sorted.push_back(m_quads[i]);
+            }
+            list.addQuads(m_texture, blendOf(opaque), m_sorted, toScreen);
+            m_sorted.clear();
+        }
     }
 
-    bool isEmpty() const { return m_used == 0; }
+    bool isEmpty() const { return m_quads.empty(); }
 
-    /// Keeps the runs' memory for the next tick.
+    /// Keeps the memory for the next tick.
     void clear()
     {
-        for (Run& run : std::span(m_runs).first(m_used))
-            run.quads.clear();
-        m_used = 0;
+        m_quads.clear();
+        m_opaque.clear();
+        m_keepsOrder = false;
     }
 
     platform::Quad& add(const platform::Quad& quad, bool opaque)
     {
-        const platform::Blend blend = opaque ? platform::Blend::Opaque : platform::Blend::Normal;
-        if (m_used == 0 || m_runs[m_used - 1].blend != blend) {
-            if (m_used == m_runs.size())
-                m_runs.emplace_back();
-            m_runs[m_used++].blend = blend;
-        }
-        return m_runs[m_used - 1].quads.emplace_back(quad);
+        m_opaque.push_back(opaque);
+        return m_quads.emplace_back(quad);
     }
 
+    /// A sprite drawn whole under an opaque one that comes later.
+    void keepOrder() { m_keepsOrder = true; }
+
 private:
-    struct Run {
-        platform::Blend blend = platform::Blend::Normal;
-        std::vector<platform::Quad> quads;
-    };
+    static platform::Blend blendOf(bool opaque) { return opaque ? platform::Blend::Opaque : platform::Blend::Normal; }
 
     RefPtr<Texture> m_texture;
-    std::vector<Run> m_runs;
-    std::size_t m_used = 0;
+    std::vector<platform::Quad> m_quads;
+    std::vector<bool> m_opaque;
+    std::vector<platform::Quad> m_sorted;
+    bool m_keepsOrder = false;
 };
 
 MapDrawer& MapDrawer::sharedMapDrawer()
@@ -299,15 +326,25 @@ void MapDrawer::addASpriteToBatchNode(const Stamp& stamp, int layer, Point centr
 {
     if (layer >= kLayerCount)
         return;
-    for (platform::Vertex& vertex : m_strips[stamp.atlas * kLayerCount + layer]->add(stamp.quad, stamp.opaque)) {
+    Strip& strip = *m_strips[stamp.atlas * kLayerCount + layer];
+    // Nothing is cut out of a grid's tiles.
+    strip.keepOrder();
+    for (platform::Vertex& vertex : strip.add(stamp.quad, stamp.opaque)) {
         vertex.position = vertex.position + centre;
         vertex.color = {tint.r, tint.g, tint.b, Node::kOpaque};
     }
 }
 
-void MapDrawer::addQuad(const Stamp& stamp, int layer, const platform::Quad& quad)
+// With one atlas the layers behind the actors share the first one's strip: its opaque sprites of all three go first,
+// and the rest in the layers' order, in two draws.
+MapDrawer::Strip& MapDrawer::stripFor(const Stamp& stamp, int layer)
 {
-    m_strips[stamp.atlas * kLayerCount + layer]->add(quad, stamp.opaque);
+    return *m_strips[m_atlases.size() == 1 && layer != kFrontLayer ? 0 : stamp.atlas * kLayerCount + layer];
+}
+
+void MapDrawer::addQuad(const InView& sprite, const platform::Quad& quad)
+{
+    stripFor(*sprite.stamp, sprite.layer).add(quad, sprite.stamp->opaque && !sprite.inOrder);
 }
 
 // What an opaque sprite drawn later covers needs no drawing. Later is a nearer layer, or later in the same layer and
@@ -331,14 +368,20 @@ void MapDrawer::addUncovered(const InView& sprite)
                 break;
         }
     }
-    if (parts.size() > kMostUncoveredParts)
-        return addQuad(*sprite.stamp, sprite.layer, sprite.quad);
+    if (!sprite.stamp->upright || parts.size() > kMostUncoveredParts) {
+        // Drawn whole, it must come before the opaque sprites over it, which therefore keep their place and blend.
+        const Box bounds = boundsOf(sprite.quad);
+        for (const InView* cover : m_covers) {
+            if (cover != &sprite && drawnLater(*cover) && overlaps(bounds, boxOf(cover->quad)))
+                cover->inOrder = true;
+        }
+        return addQuad(sprite, sprite.quad);
+    }
     for (const Box& part : parts)
-        addQuad(*sprite.stamp, sprite.layer,
-                part.left == whole.left && part.right == whole.right && part.bottom == whole.bottom &&
-                        part.top == whole.top
-                    ? sprite.quad
-                    : partOf(sprite.quad, part));
+        addQuad(sprite, part.left == whole.left && part.right == whole.right && part.bottom == whole.bottom &&
+                                part.top == whole.top
+                            ? sprite.quad
+                            : partOf(sprite.quad, part));
 }
 
 // The world's root scrolls sideways, so x stays in the world while y is turned into the screen's.

@@ -57,13 +57,16 @@ private:
         int layer = 0;
         std::size_t index = 0; ///< In its layer.
         platform::Quad quad;
+        /// Opaque, but over a sprite that could not be cut: drawn in its place, with blending, which changes nothing.
+        mutable bool inOrder = false;
     };
 
     bool addAImgForMap(int imageId);
     void addAMapNode(Node& parent, int atlas);
     std::optional<Stamp> makeStamp(const MapSprite& sprite);
     void addASpriteToBatchNode(const Stamp& stamp, int layer, Point centre, Color tint);
-    void addQuad(const Stamp& stamp, int layer, const platform::Quad& quad);
+    Strip& stripFor(const Stamp& stamp, int layer);
+    void addQuad(const InView& sprite, const platform::Quad& quad);
     void paintFreeForm(const MapView& view);
     void addUncovered(const InView& sprite);
     void paintGrid(const MapView& view);

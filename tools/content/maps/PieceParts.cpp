@@ -6,9 +6,12 @@
 namespace content {
 namespace {
 
-// In texels: a sprite costs the renderer about as much as blending this many more, and an opaque texel about half a
-// blended one. Measured roughly with llvmpipe.
-constexpr long kSpriteCost = 2000;
+// In texels at the usual scale of 1.5 pixels a point. llvmpipe shades blocks of 4 x 4 pixels, about 5 texels, so a
+// quad costs about a block beyond its sides, and the blocks along the diagonal between its two triangles twice: a thin
+// band costs several times its area. Each quad costs about `kQuadCost` texels more, and an opaque texel about half a
+// blended one.
+constexpr long kBlockTexels = 5;
+constexpr long kQuadCost = 500;
 constexpr long kOpaqueShare = 2;
 // Bands and split columns are whole units of this many points, so that even sides stay even.
 constexpr int kEvenUnit = 2;
@@ -107,14 +110,20 @@ BandColumns columnsOf(const Reach& reach, int density, int widthPoints)
     return columns;
 }
 
+long quadCost(long widthTexels, long heightTexels)
+{
+    if (widthTexels <= 0)
+        return 0;
+    return (widthTexels + kBlockTexels) * (heightTexels + kBlockTexels) +
+           kBlockTexels * std::max(widthTexels, heightTexels) + kQuadCost;
+}
+
 long costOf(const BandColumns& columns, int heightPoints, int density)
 {
     const long rows = static_cast<long>(heightPoints) * density;
-    const long opaque = (columns.opaqueTo - columns.opaqueFrom) * rows * density;
-    const long blended = (columns.to - columns.from) * rows * density - opaque;
-    const int sprites =
-        (columns.opaqueFrom > columns.from) + (columns.opaqueTo > columns.opaqueFrom) + (columns.to > columns.opaqueTo);
-    return blended + opaque / kOpaqueShare + sprites * kSpriteCost;
+    return quadCost(static_cast<long>(columns.opaqueFrom - columns.from) * density, rows) +
+           quadCost(static_cast<long>(columns.opaqueTo - columns.opaqueFrom) * density, rows) / kOpaqueShare +
+           quadCost(static_cast<long>(columns.to - columns.opaqueTo) * density, rows);
 }
 
 void addBand(std::vector<PiecePart>& parts, const BandColumns& columns, int top, int height)
