@@ -195,8 +195,9 @@ TEST(PiecePartsTest, PartsShowEveryVisibleTexelOnceAndOpaquePartsOnlyOpaqueOnes)
                 // Every texel that a sample of a visible texel may fall on is drawn.
                 for (const int ty : {y - 1, y, y + 1}) {
                     for (const int tx : {x - 1, x, x + 1}) {
-                        if (tx >= 0 && ty >= 0 && tx < bitmap.width && ty < bitmap.height && bitmap.at(tx, ty) != 0)
+                        if (tx >= 0 && ty >= 0 && tx < bitmap.width && ty < bitmap.height && bitmap.at(tx, ty) != 0) {
                             ASSERT_EQ(times, 1) << x << ", " << y << " of " << width << " x " << height;
+                        }
                     }
                 }
             }

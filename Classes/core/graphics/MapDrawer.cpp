@@ -54,13 +54,7 @@ TileRange tilesInView(int camera, int viewLength, int tileLength, int tileCount)
 // Past this many pieces a sprite is drawn whole: a quad costs more than the pixels that it would spare.
 constexpr std::size_t kMostUncoveredParts = 32;
 
-/// A sprite's rectangle, taken from its own corners, so that an edge that two quads share stays exactly shared.
-struct Box {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-};
+using Box = MapDrawer::Box;
 
 Box boxOf(const platform::Quad& quad)
 {
@@ -349,35 +343,34 @@ void MapDrawer::addQuad(const InView& sprite, const platform::Quad& quad)
 
 // What an opaque sprite drawn later covers needs no drawing. Later is a nearer layer, or later in the same layer and
 // atlas; the front layer hangs from a node of its own, and is compared only with itself.
-void MapDrawer::addUncovered(const InView& sprite)
+void MapDrawer::addUncovered(const InView& sprite, std::size_t firstLater)
 {
     const auto drawnLater = [&](const InView& other) {
         if ((other.layer == kFrontLayer) != (sprite.layer == kFrontLayer))
             return false;
-        if (other.layer != sprite.layer)
-            return other.layer > sprite.layer;
-        return other.stamp->atlas == sprite.stamp->atlas && other.index > sprite.index;
+        return other.layer > sprite.layer || other.stamp->atlas == sprite.stamp->atlas;
     };
+    const auto later = std::span(m_covers).subspan(firstLater);
     const Box whole = boxOf(sprite.quad);
-    std::vector<Box> parts{whole};
+    m_parts.assign(1, whole);
     if (sprite.stamp->upright) {
-        for (const InView* cover : m_covers) {
-            if (cover != &sprite && drawnLater(*cover) && overlaps(whole, boxOf(cover->quad)))
-                cutOut(parts, boxOf(cover->quad));
-            if (parts.empty() || parts.size() > kMostUncoveredParts)
+        for (const auto& [cover, box] : later) {
+            if (overlaps(whole, box) && drawnLater(*cover))
+                cutOut(m_parts, box);
+            if (m_parts.empty() || m_parts.size() > kMostUncoveredParts)
                 break;
         }
     }
-    if (!sprite.stamp->upright || parts.size() > kMostUncoveredParts) {
+    if (!sprite.stamp->upright || m_parts.size() > kMostUncoveredParts) {
         // Drawn whole, it must come before the opaque sprites over it, which therefore keep their place and blend.
         const Box bounds = boundsOf(sprite.quad);
-        for (const InView* cover : m_covers) {
-            if (cover != &sprite && drawnLater(*cover) && overlaps(bounds, boxOf(cover->quad)))
+        for (const auto& [cover, box] : later) {
+            if (overlaps(bounds, box) && drawnLater(*cover))
                 cover->inOrder = true;
         }
         return addQuad(sprite, sprite.quad);
     }
-    for (const Box& part : parts)
+    for (const Box& part : m_parts)
         addQuad(sprite, part.left == whole.left && part.right == whole.right && part.bottom == whole.bottom &&
                                 part.top == whole.top
                             ? sprite.quad
@@ -413,10 +406,15 @@ void MapDrawer::paintFreeForm(const MapView& view)
     m_covers.clear();
     for (const InView& sprite : m_inView) {
         if (sprite.stamp->opaque)
-            m_covers.push_back(&sprite);
+            m_covers.push_back({&sprite, boxOf(sprite.quad)});
     }
-    for (const InView& sprite : m_inView)
-        addUncovered(sprite);
+    // Only the covers after a sprite in this list can be drawn after it.
+    std::size_t firstLater = 0;
+    for (const InView& sprite : m_inView) {
+        if (firstLater < m_covers.size() && m_covers[firstLater].sprite == &sprite)
+            ++firstLater;
+        addUncovered(sprite, firstLater);
+    }
 }
 
 void MapDrawer::paintGrid(const MapView& view)

@@ -40,6 +40,14 @@ public:
     int mapWidth() const { return m_map.width(); }
     int mapHeight() const { return m_map.height(); }
 
+    /// A sprite's rectangle, taken from its own corners, so that an edge that two quads share stays exactly shared.
+    struct Box {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+    };
+
 private:
     class Strip;
 
@@ -68,7 +76,8 @@ private:
     Strip& stripFor(const Stamp& stamp, int layer);
     void addQuad(const InView& sprite, const platform::Quad& quad);
     void paintFreeForm(const MapView& view);
-    void addUncovered(const InView& sprite);
+    /// `firstLater` is the first of the covers that come after the sprite in view.
+    void addUncovered(const InView& sprite, std::size_t firstLater);
     void paintGrid(const MapView& view);
 
     MapFile m_map;
@@ -76,7 +85,12 @@ private:
     std::vector<TextureMake> m_atlases;
     std::vector<RefPtr<Strip>> m_strips; ///< By atlas, then by layer.
     std::vector<InView> m_inView;        ///< Kept from tick to tick for its memory.
-    std::vector<const InView*> m_covers;
+    struct Cover {
+        const InView* sprite = nullptr;
+        Box box;
+    };
+    std::vector<Cover> m_covers; ///< The opaque sprites in view.
+    std::vector<Box> m_parts;
 };
 
 } // namespace game
