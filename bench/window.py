@@ -4,7 +4,6 @@
     bench/window.py [build/release/bin/zorad]
     bench/window.py --town N [build/release/bin/zorad]
 
-
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
 peak resident memory (resetting the peak once in town) and the processor time of the game from /proc. The game's log marks the moments: the main menu, the start and the end of each level load, and every minute of
 ticks. It needs python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from.
