@@ -2,13 +2,15 @@
 """Measures Zorad in a real window under Xvfb, with Mesa drawing on the processor.
 
     bench/window.py [--memory] [--loads N] [--smaps DIR] [build/release/bin/zorad]
+    bench/window.py --town N [build/release/bin/zorad]
 
 It times the launch to the main menu and a level load, counts the tick rate over a minute of play, and reads the
 peak resident memory (resetting the peak once in town) and the processor time of the game from /proc. The game's log
 marks the moments: the main menu, the start and the end of each level load, and every minute of ticks. It needs
 python3, Xvfb and xdotool, and zorad-bench beside the game, which saves a hero in town to start from.
 `--memory` measures only the memory: no launches, no processor use, no minute of play. `--smaps DIR` writes the
-game's /proc/PID/smaps into DIR after the first load into town and after each tenth trip back into it."""
+game's /proc/PID/smaps into DIR after the first load into town and after each tenth trip back into it. With `--town N`
+it only enters the town and measures the processor use standing there, N times over."""
 
 import argparse
 import os
@@ -173,15 +175,49 @@ def play(game, done):
         keys.reverse()
 
 
+def enter_saved_town(program, display, saves):
+    """Starts the game on a hero saved in town and enters it: the game, its window and when the load ended."""
+    subprocess.run([bench_of(program), "--save-in-town", saves], check=True)
+    game = Game(program, display.name, saves)
+    window = game.window()
+    menu, _ = game.wait_for(r"the main menu is up")
+    time.sleep(2 * SETTLING_SECONDS)
+    game.click(CLOSE_WELCOME)
+    game.click(START)
+    load, loaded = enter_town(game, menu)
+    return game, window, load, loaded
+
+
+def bench_of(program):
+    return os.path.join(os.path.dirname(program), "zorad-bench")
+
+
+def measure_town(program, times):
+    """Only the processor use standing in town, `times` times over, each with the machine's load beside it."""
+    display = Display()
+    try:
+        with tempfile.TemporaryDirectory() as saves:
+            game, _, _, _ = enter_saved_town(program, display, saves)
+            for _ in range(times):
+                share = game.processor_share(STANDING_SECONDS)
+                load = os.getloadavg()[0]
+                print(f"processor use standing in town, share of a core: {share:.3f} (load {load:.1f})", flush=True)
+            game.stop()
+    finally:
+        display.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program", nargs="?", default="build/release/bin/zorad")
     parser.add_argument("--memory", action="store_true", help="measure only the memory")
     parser.add_argument("--loads", type=int, default=LEVEL_LOADS, help="trips to the main menu and back into town")
     parser.add_argument("--smaps", metavar="DIR", help="where to write the game's smaps after every tenth load")
+    parser.add_argument("--town", type=int, metavar="N", help="only the processor use standing in town, N times")
     arguments = parser.parse_args()
     program = arguments.program
-    bench = os.path.join(os.path.dirname(program), "zorad-bench")
+    if arguments.town:
+        return measure_town(program, arguments.town)
     if arguments.smaps:
         os.makedirs(arguments.smaps, exist_ok=True)
     display = Display()
@@ -198,14 +234,7 @@ def main():
             results["launch to the main menu, s (median)"] = statistics.median(launches)
 
         with tempfile.TemporaryDirectory() as saves:
-            subprocess.run([bench, "--save-in-town", saves], check=True)
-            game = Game(program, display.name, saves)
-            window = game.window()
-            menu, _ = game.wait_for(r"the main menu is up")
-            time.sleep(2 * SETTLING_SECONDS)
-            game.click(CLOSE_WELCOME)
-            game.click(START)
-            load, loaded = enter_town(game, menu)
+            game, window, load, loaded = enter_saved_town(program, display, saves)
             results["a level load, s (the first)"] = load
             results["peak resident memory since the launch, in town, MiB"] = game.status("VmHWM")
             # What the main menu and the hero list held has gone by now.

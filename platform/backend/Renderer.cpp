@@ -34,6 +34,8 @@ SDL_BlendMode blendModeOf(Blend blend)
 {
     if (blend == Blend::Normal)
         return composeBlend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Opaque)
+        return SDL_BLENDMODE_NONE;
     // Light adds no alpha, so that it still adds when its masked group is laid over the screen.
     const SDL_BlendFactor kept = blend == Blend::Screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR : SDL_BLENDFACTOR_ONE;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,

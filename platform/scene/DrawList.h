@@ -20,8 +20,9 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 
 /// The source is always taken whole. Of what lies beneath, Normal keeps one minus the source's alpha, Additive all,
-/// and Screen one minus the source's colour.
-enum class Blend : std::uint8_t { Normal, Additive, Screen };
+/// and Screen one minus the source's colour. Opaque keeps nothing: it draws what Normal would for a source without a
+/// transparent pixel, and a renderer need not read what lies beneath.
+enum class Blend : std::uint8_t { Normal, Additive, Screen, Opaque };
 
 /// One frame as plain data, in screen points with y up. The scene fills it and a renderer draws it.
 class DrawList {

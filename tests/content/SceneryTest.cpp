@@ -5,6 +5,7 @@
 #include "core/graphics/ZAnimation.h"
 #include "frame/Build.h"
 #include "maps/Maps.h"
+#include "maps/PieceParts.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureRegistry.h"
 #include "platform/backend/HeadlessHost.h"
@@ -98,6 +99,114 @@ TEST_F(SceneryTest, AMapShowsNoSeamAtAnyScaleAndBlocksWhatItSays)
         for (int x = 0; x < shot.width; ++x)
             ASSERT_EQ(shot.pixels[(shot.height / 2 * shot.width + x) * 4], 255) << x << " at scale " << scale;
     }
+}
+
+/// The summed area of the map's quads on the screen, in square points.
+float drawnArea()
+{
+    platform::DrawList list;
+    platform::Director::shared().render(list);
+    float area = 0;
+    for (std::size_t i = 0; i + 3 < list.vertices().size(); i += 4) {
+        const Point low = list.vertices()[i].position;
+        const Point high = list.vertices()[i + 2].position;
+        area += std::abs((high.x - low.x) * (high.y - low.y));
+    }
+    return area;
+}
+
+TEST_F(SceneryTest, WhatANearerOpaquePieceCoversIsNotDrawn)
+{
+    // The same red wall, once only far and once also in front, half over two of the far walls.
+    put("maps/far.yaml", "{like: _base.yaml, id: 1}");
+    put("maps/both.yaml", "{like: _base.yaml, id: 2, layers: {ground: {pieces: [{place: wall, x: 400, top: 0}]}}}");
+    ASSERT_THAT(compile(), IsEmpty());
+    platform::HeadlessHost host({.assetFolder = root / "assets"});
+    platform::Scene* scene = platform::Scene::create();
+    platform::Node* front = platform::Node::create();
+    platform::Director::shared().runScene(scene);
+
+    std::vector<float> areas;
+    std::vector<platform::Image> shots;
+    for (const int map : {1, 2}) {
+        game::MapDrawer drawer;
+        ASSERT_TRUE(drawer.loadMap(*scene, *front, map));
+        drawer.paint(*scene, *front, {0, 0, std::array{-7}});
+        areas.push_back(drawnArea());
+        shots.push_back(host.screenshot(1.5f));
+        drawer.release(*scene, *front);
+    }
+    EXPECT_GT(areas[0], 800 * 480);
+    EXPECT_EQ(areas[1], areas[0]);
+    EXPECT_TRUE(shots[1].width == shots[0].width && shots[1].pixels == shots[0].pixels) << "a gap where it was cut";
+}
+
+TEST(PiecePartsTest, PartsShowEveryVisibleTexelOnceAndOpaquePartsOnlyOpaqueOnes)
+{
+    constexpr uint32_t kOpaque = 0xFF'80'40'20;
+    constexpr uint32_t kFaint = 0x40'10'08'04;
+    constexpr int kDensity = 2;
+    // In points: a faint disc with an opaque square in it, a faint dot apart, and a transparent margin.
+    const auto picture = [](int width, int height) {
+        Bitmap bitmap(width * kDensity, height * kDensity, kDensity);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const int dx = x - bitmap.width / 2;
+                const int dy = y - bitmap.height / 3;
+                uint32_t& pixel = bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x];
+                if (std::abs(dx) < bitmap.width / 4 && std::abs(dy) < bitmap.width / 4)
+                    pixel = kOpaque;
+                else if (dx * dx + dy * dy < bitmap.width * bitmap.width / 9 || (x == 7 && y == bitmap.height - 9))
+                    pixel = kFaint;
+            }
+        }
+        return bitmap;
+    };
+
+    for (const auto& [width, height] : {std::pair{120, 90}, {121, 90}, {120, 91}, {37, 53}}) {
+        const Bitmap bitmap = picture(width, height);
+        const std::vector<PiecePart> parts = visibleParts(bitmap, width, height);
+        std::vector<int> cover(bitmap.pixels.size());
+        bool anyOpaque = false;
+        for (const auto& [place, opaque] : parts) {
+            EXPECT_EQ(place.width % 2, width % 2) << width << " x " << height;
+            EXPECT_EQ(place.height % 2, height % 2) << width << " x " << height;
+            anyOpaque = anyOpaque || opaque;
+            for (int y = place.y * kDensity; y < (place.y + place.height) * kDensity; ++y) {
+                for (int x = place.x * kDensity; x < (place.x + place.width) * kDensity; ++x) {
+                    ++cover[static_cast<size_t>(y) * bitmap.width + x];
+                    // A filtered sample takes the texels beside its own; the piece's edge repeats outwards.
+                    for (const int ty : {y - 1, y, y + 1}) {
+                        for (const int tx : {x - 1, x, x + 1}) {
+                            const uint32_t texel =
+                                bitmap.at(std::clamp(tx, 0, bitmap.width - 1), std::clamp(ty, 0, bitmap.height - 1));
+                            ASSERT_TRUE(!opaque || texel >> 24 == 0xFF) << width << " x " << height;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(anyOpaque, width % 2 == 0 && height % 2 == 0)
+            << "only even sides are split: " << width << " x " << height;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const int times = cover[static_cast<size_t>(y) * bitmap.width + x];
+                ASSERT_LE(times, 1) << x << ", " << y << " of " << width << " x " << height;
+                // Every texel that a sample of a visible texel may fall on is drawn.
+                for (const int ty : {y - 1, y, y + 1}) {
+                    for (const int tx : {x - 1, x, x + 1}) {
+                        if (tx >= 0 && ty >= 0 && tx < bitmap.width && ty < bitmap.height && bitmap.at(tx, ty) != 0) {
+                            ASSERT_EQ(times, 1) << x << ", " << y << " of " << width << " x " << height;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(visibleParts(Bitmap(40, 40, kDensity), 20, 20), IsEmpty());
+    Bitmap solid(40, 40, kDensity);
+    std::ranges::fill(solid.pixels, kOpaque);
+    EXPECT_THAT(visibleParts(solid, 20, 20), ElementsAre(PiecePart{{0, 0, 20, 20}, true}));
 }
 
 TEST_F(SceneryTest, ScatterFollowsTheSeed)

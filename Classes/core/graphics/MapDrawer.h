@@ -40,6 +40,14 @@ public:
     int mapWidth() const { return m_map.width(); }
     int mapHeight() const { return m_map.height(); }
 
+    /// A sprite's rectangle, taken from its own corners, so that an edge that two quads share stays exactly shared.
+    struct Box {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+    };
+
 private:
     class Strip;
 
@@ -47,19 +55,42 @@ private:
     struct Stamp {
         std::size_t atlas = 0;
         platform::Quad quad;
+        bool opaque = false;
+        bool upright = true; ///< Unturned, so that a part of it is a rectangle of its texture too.
+    };
+
+    /// A sprite in view on this tick, with its quad in place.
+    struct InView {
+        const Stamp* stamp = nullptr;
+        int layer = 0;
+        std::size_t index = 0; ///< In its layer.
+        platform::Quad quad;
+        /// Opaque, but over a sprite that could not be cut: drawn in its place, with blending, which changes nothing.
+        mutable bool inOrder = false;
     };
 
     bool addAImgForMap(int imageId);
     void addAMapNode(Node& parent, int atlas);
     std::optional<Stamp> makeStamp(const MapSprite& sprite);
     void addASpriteToBatchNode(const Stamp& stamp, int layer, Point centre, Color tint);
+    Strip& stripFor(const Stamp& stamp, int layer);
+    void addQuad(const InView& sprite, const platform::Quad& quad);
     void paintFreeForm(const MapView& view);
+    /// `firstLater` is the first of the covers that come after the sprite in view.
+    void addUncovered(const InView& sprite, std::size_t firstLater);
     void paintGrid(const MapView& view);
 
     MapFile m_map;
     std::vector<std::vector<std::optional<Stamp>>> m_stamps; ///< Parallel to the map's layers.
     std::vector<TextureMake> m_atlases;
     std::vector<RefPtr<Strip>> m_strips; ///< By atlas, then by layer.
+    std::vector<InView> m_inView;        ///< Kept from tick to tick for its memory.
+    struct Cover {
+        const InView* sprite = nullptr;
+        Box box;
+    };
+    std::vector<Cover> m_covers; ///< The opaque sprites in view.
+    std::vector<Box> m_parts;
 };
 
 } // namespace game

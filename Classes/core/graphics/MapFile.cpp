@@ -13,6 +13,7 @@ constexpr int kPresent = 1;
 constexpr int kFreeForm = 1;
 constexpr int kBlockedCell = 6;
 constexpr int kTurnsPerFlip = 4;
+constexpr int kOpaqueFlag = 8;
 // Far beyond any level, and small enough that no sum of coordinates overflows.
 constexpr std::int64_t kFarthestPoints = 1 << 24;
 
@@ -47,9 +48,10 @@ std::vector<MapSprite> readLayer(DataInputStream& in, const MapFile& map)
 
     const Bytes transforms = in.readBytes(in.readCount(1));
     for (std::size_t i = 0; i < std::min(sprites.size(), transforms.size()); ++i) {
-        if (transforms[i] < 2 * kTurnsPerFlip) {
+        if (transforms[i] < 2 * kOpaqueFlag) {
             sprites[i].quarterTurns = transforms[i] % kTurnsPerFlip;
-            sprites[i].flipped = transforms[i] >= kTurnsPerFlip;
+            sprites[i].flipped = (transforms[i] & kTurnsPerFlip) != 0;
+            sprites[i].opaque = (transforms[i] & kOpaqueFlag) != 0;
         }
     }
     return sprites;

@@ -19,6 +19,7 @@ struct MapSprite {
     int y = 0;
     int quarterTurns = 0; ///< Clockwise, after the flip.
     bool flipped = false;
+    bool opaque = false; ///< Every pixel of it, so that it needs no blending.
 
     int drawnWidth() const { return quarterTurns % 2 ? height : width; }
     int drawnHeight() const { return quarterTurns % 2 ? width : height; }

@@ -11,6 +11,8 @@ constexpr int kDefaultDensity = 2;
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// Premultiplied 0xAARRGGBB pixels, rows from the top. Sizes are in pixels.

@@ -33,6 +33,7 @@ constexpr int kCellPoints = 10;
 constexpr int kBlockedCell = 6;
 constexpr int kFreeForm = 1;
 constexpr int kFlipTransform = 4;
+constexpr int kOpaqueTransform = 8;
 
 using Layers = std::array<std::vector<PlacedPiece>, kMapLayers>;
 
@@ -131,21 +132,35 @@ void checkNoHoles(const Yaml& map, const MapInfo& info, const Layers& layers)
     }
 }
 
-void writeLayer(ByteWriter& out, const std::vector<PlacedPiece>& layer)
+/// A piece is drawn as the parts of it that show, since every pixel of a quad costs the renderer.
+void writeLayer(Job& job, const Theme& theme, ByteWriter& out, const std::vector<PlacedPiece>& layer)
 {
-    out.writeInt(std::ssize(layer));
+    struct Sprite {
+        const PlacedPiece* placed;
+        PiecePart part;
+    };
+    std::vector<Sprite> sprites;
     for (const PlacedPiece& placed : layer) {
-        const PixelRect& source = placed.piece->place;
-        for (const int value :
-             {placed.piece->imageId, source.x, source.y, source.width, source.height, placed.x, placed.y})
+        for (const PiecePart& part : theme.visibleParts(job, *placed.piece))
+            sprites.push_back({&placed, part});
+    }
+
+    out.writeInt(std::ssize(sprites));
+    for (const auto& [placed, part] : sprites) {
+        const PixelRect& source = placed->piece->place;
+        const PixelRect& place = part.place;
+        // A flipped piece shows its right side on the left.
+        const int left = placed->flipped ? source.width - place.x - place.width : place.x;
+        for (const int value : {placed->piece->imageId, source.x + place.x, source.y + place.y, place.width,
+                                place.height, placed->x + left, placed->y + place.y})
             out.writeInt(value);
     }
-    out.writeInt(std::ssize(layer));
-    for (const PlacedPiece& placed : layer)
-        out.writeByte(placed.flipped ? kFlipTransform : 0);
+    out.writeInt(std::ssize(sprites));
+    for (const auto& [placed, part] : sprites)
+        out.writeByte((placed->flipped ? kFlipTransform : 0) | (part.opaque ? kOpaqueTransform : 0));
 }
 
-std::string toBytes(const MapInfo& info, const Layers& layers)
+std::string toBytes(Job& job, const Theme& theme, const MapInfo& info, const Layers& layers)
 {
     constexpr int kPresent = 1;
     const int columns = info.width / kCellPoints;
@@ -158,7 +173,7 @@ std::string toBytes(const MapInfo& info, const Layers& layers)
     out.writeByte(kFreeForm).writeByte(kPresent).writeByte(kMapLayers);
     std::set<int> imageIds;
     for (const std::vector<PlacedPiece>& layer : layers) {
-        writeLayer(out, layer);
+        writeLayer(job, theme, out, layer);
         for (const PlacedPiece& placed : layer)
             imageIds.insert(placed.piece->imageId);
     }
@@ -195,7 +210,7 @@ void compileMap(Job& job)
     const Layers layers = layOut(map, info, theme, map["seed"].textOr(name.text()));
     checkNoHoles(map, info, layers);
     const int id = job.number(kNameKind, name);
-    job.write(fmt::format("maps/{}.a", id), toBytes(info, layers));
+    job.write(fmt::format("maps/{}.a", id), toBytes(job, theme, info, layers));
     job.write(fmt::format("maps/{}.json", name.text()), previewNotes(id, info));
 }
 

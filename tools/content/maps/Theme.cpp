@@ -141,6 +141,16 @@ Bitmap Theme::draw(Job& job, const Piece& piece, int density) const
     return picture;
 }
 
+const std::vector<PiecePart>& Theme::visibleParts(Job& job, const Piece& piece) const
+{
+    if (const auto known = m_visibleParts.find(&piece); known != m_visibleParts.end())
+        return known->second;
+    const PixelRect whole{.width = piece.place.width, .height = piece.place.height};
+    // A solid piece is one opaque part, as its drawing is checked to be.
+    return m_visibleParts[&piece] = piece.solid ? std::vector{PiecePart{whole, true}}
+                                                : content::visibleParts(draw(job, piece), whole.width, whole.height);
+}
+
 void Theme::write(Job& job) const
 {
     std::map<int, std::vector<const Piece*>> images;

@@ -2,6 +2,7 @@
 
 #include "frame/Bitmap.h"
 #include "frame/Job.h"
+#include "maps/PieceParts.h"
 
 namespace content {
 
@@ -25,12 +26,15 @@ public:
     /// Draws the pieces and writes "maps/%d.am" for each image.
     void write(Job& job) const;
     Bitmap draw(Job& job, const Piece& piece, int density = kDefaultDensity) const;
+    /// What of the piece is worth drawing, in sprites of their own.
+    const std::vector<PiecePart>& visibleParts(Job& job, const Piece& piece) const;
 
 private:
     void pack(int firstImageId);
 
     Yaml m_source;
     std::map<std::string, Piece> m_pieces;
+    mutable std::map<const Piece*, std::vector<PiecePart>> m_visibleParts;
 };
 
 } // namespace content
