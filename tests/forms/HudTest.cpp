@@ -112,11 +112,14 @@ TEST_F(HudTest, TheRankPicksTheMonstersPanel)
     world().attackedMonster = monster;
     monster->rank = 6;
     monster->defenceElement = 2;
-    for (const auto& [health, first, second] : {std::tuple{75, 100, 50}, {40, 80, 0}}) {
+    // Below half the violet half's trail would lie over the red: the red half's own trail tells the loss.
+    for (const auto& [health, first, second, violetTrail] : {std::tuple{75, 100, 50, true}, {40, 80, 0, false}}) {
         setHealth(*monster, health);
         m_host.step();
         EXPECT_EQ(percent("PB_BOSS1_HP1"), first);
         EXPECT_EQ(percent("PB_BOSS1_HP2"), second);
+        EXPECT_EQ(percent("PB_BOSS1_HP1_RD"), 100);
+        EXPECT_EQ(shown("PB_BOSS1_HP2_RD"), violetTrail);
     }
     EXPECT_TRUE(shown("PNL_BOSS1"));
 

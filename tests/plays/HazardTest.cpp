@@ -88,6 +88,22 @@ TEST_F(HazardTest, EachSummonHoldsItsAuraUntilTheLastOneFalls)
     }
 }
 
+TEST_F(HazardTest, ABossKeepsTheHudsBarWhileItsTotemsAreHit)
+{
+    m_caster->rank = 5; // A chapter's boss.
+    m_caster->changeHP(-1);
+    ASSERT_EQ(world().getAttackedMonster(), m_caster);
+    castWith(BuffId::Dusk);
+    for (Summon id : {kDuskTotem, kDawnTotem, kIceTotem}) {
+        SCOPED_TRACE(id);
+        const RefPtr<ZObject> totem = summon(id);
+        tick(30);
+        totem->changeHP(-1000);
+        EXPECT_LT(totem->getHP(), totem->getMAXHP());
+        EXPECT_EQ(world().getAttackedMonster(), m_caster);
+    }
+}
+
 TEST_F(HazardTest, AMinionBitesAndThenDashesThroughBlowsToWhereTheHeroStood)
 {
     const RefPtr<ZObject> minion = summon(kThornling);

@@ -73,6 +73,9 @@ void showHealth(const ZObject& actor, std::span<const HudWidgets::Bar> segments,
     for (int i = 0; i < count; ++i) {
         segments[i].health->setPercent(actor.hpBar.percent * count - i * kFullPercent);
         segments[i].trail->setPercent((actor.hpBar.percent + actor.hpBar.drain) * count - i * kFullPercent);
+        // A segment lies over the ones before it. Its trail shows only over a full one: once the segment before has
+        // begun to drain, that one's own trail tells the whole loss.
+        segments[i].trail->setVisible(actor.hpBar.percent * count >= i * kFullPercent);
     }
     numbers.health->setNumber(std::int64_t{actor.getHP()} + actor.hpBar.pending);
     numbers.maxHealth->setNumber(actor.getMAXHP());

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPortraitCount = 9;
 /// What a portrait and its glow take of a speech's width; a speaker without a face leaves it to the words.
-constexpr float kPortraitRoom = 80;
+constexpr float kPortraitRoom = 76;
 constexpr std::string_view kSpeechIn = "ConvenienceIn";
 constexpr std::string_view kSpeechOut = "ConvenienceOut";
 
