@@ -10,10 +10,19 @@
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <bitset>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
+
+extern char** environ;
 
 namespace game {
 namespace {
@@ -21,6 +30,16 @@ namespace {
 using enum DungeonMode;
 
 constexpr int kDungeonCount = 24;
+constexpr int kChapterCount = 8;
+// A run of the test is a whole game when none of these is set, and one step of it when all are: a chapter of the story
+// (1 to `kChapterCount`) or, after it, the other modes (`kAfterTheStory`), in the save folder, with the hero, and the
+// file through which the steps hand on what they measured.
+constexpr const char* kSavesVariable = "ZORAD_PLAY_SAVES";
+constexpr const char* kHeroVariable = "ZORAD_PLAY_HERO";
+constexpr const char* kStepVariable = "ZORAD_PLAY_STEP";
+constexpr const char* kNotesVariable = "ZORAD_PLAY_NOTES";
+constexpr int kAfterTheStory = kChapterCount + 1;
+constexpr int kNotStarted = -1000;
 // A story dungeon lasts two to four minutes for a player who plays as this one does, on the easiest difficulty.
 constexpr int kShortestDungeonTicks = 2 * 60 * kTicksPerSecond;
 constexpr int kLongestDungeonTicks = 4 * 60 * kTicksPerSecond;
@@ -42,6 +61,43 @@ bool measuresEveryMode()
     return asked && *asked && std::string_view(asked) != "0";
 }
 
+/// Runs this program anew with only the named test and these variables added to its environment, and waits for it:
+/// its exit code, negative for the signal that ended it.
+int runAlone(const std::string& test, std::vector<std::string> environment)
+{
+    std::error_code error;
+    std::string program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return kNotStarted;
+    std::string filter = "--gtest_filter=" + test;
+    std::vector<char*> arguments{program.data(), filter.data(), nullptr};
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    std::vector<char*> variables;
+    for (std::string& variable : environment)
+        variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    std::cout << std::flush;
+    pid_t id = 0;
+    if (posix_spawn(&id, program.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0)
+        return kNotStarted;
+    int status = 0;
+    while (waitpid(id, &status, 0) < 0) {
+        if (errno != EINTR)
+            return kNotStarted;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+std::vector<std::string> fieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream text(line);
+    for (std::string field; std::getline(text, field, '\t');)
+        fields.push_back(field);
+    return fields;
+}
+
 bool inTown()
 {
     return world().curSceneID == kTownLevel;
@@ -53,13 +109,111 @@ DuplicateInfos& story(int dungeon)
 }
 
 /// A new player with nothing but the screen: from an empty save folder through the tutorial, the story, a dungeon of
-/// each other mode, an endless wave and an arena fight, by touches alone. The game is started anew after each chapter,
-/// and any error that it logs, such as a missing picture, widget, animation or character, fails the run.
+/// each other mode, an endless wave and an arena fight, by touches alone. Each chapter, and what comes after the story,
+/// is played by a new process of this program that starts the game from the save folder and ends when it is played,
+/// so nothing but the save folder lasts from one to the next. Any error that the game logs, such as a missing picture,
+/// widget, animation or character, fails the run.
 class WholeGameTest : public ClickPlay, public testing::WithParamInterface<int> {
 protected:
     WholeGameTest() { m_skipsTutorial = false; }
 
+    /// A step plays in the save folder that it is given; the whole game starts no game of its own.
+    void SetUp() override
+    {
+        if (!std::getenv(kSavesVariable))
+            return;
+        const char* hero = std::getenv(kHeroVariable);
+        const char* step = std::getenv(kStepVariable);
+        const char* notes = std::getenv(kNotesVariable);
+        ASSERT_TRUE(hero && step && notes);
+        ASSERT_EQ(std::atoi(hero), heroId());
+        m_step = std::atoi(step);
+        ASSERT_TRUE(m_step >= 1 && m_step <= kAfterTheStory) << step;
+        m_notesPath = notes;
+        m_options.saveFolder = std::getenv(kSavesVariable);
+        readNotes();
+        ASSERT_NO_FATAL_FAILURE(launch());
+        if (m_step == 1) {
+            ASSERT_NO_FATAL_FAILURE(playTheTutorial());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(comeBack());
+        }
+    }
+    void TearDown() override
+    {
+        if (m_step > 0)
+            writeNotes(!HasFatalFailure());
+        ClickPlay::TearDown();
+    }
+
     int heroId() const { return GetParam(); }
+    /// The step of the game that this run plays, or 0 when it plays the whole game.
+    int step() const { return m_step; }
+
+    /// Runs each step in a process of its own, in order, until one fails to play to its end.
+    void playEachStep()
+    {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+        for (int step = 1; step <= kAfterTheStory; ++step) {
+            SCOPED_TRACE(step <= kChapterCount ? fmt::format("chapter {}", step) : "after the story");
+            const int exitCode = runAlone(name, {fmt::format("{}={}", kSavesVariable, m_options.saveFolder),
+                                                 fmt::format("{}={}", kHeroVariable, heroId()),
+                                                 fmt::format("{}={}", kStepVariable, step),
+                                                 fmt::format("{}={}", kNotesVariable, m_notesPath)});
+            EXPECT_EQ(exitCode, 0);
+            ASSERT_EQ(finishedStep(), step) << "the step ended before it was played";
+        }
+    }
+
+    // ---- What the steps hand on
+
+    /// The step that the last run played to its end, or 0.
+    int finishedStep() const
+    {
+        std::ifstream file(m_notesPath);
+        for (std::string line; std::getline(file, line);) {
+            if (const auto fields = fieldsOf(line); fields.size() == 2 && fields[0] == "finished")
+                return std::stoi(fields[1]);
+        }
+        return 0;
+    }
+
+    void readNotes()
+    {
+        std::ifstream file(m_notesPath);
+        for (std::string line; std::getline(file, line);) {
+            const auto fields = fieldsOf(line);
+            if (fields.size() == 5 && fields[0] == "figure") {
+                m_figures.push_back({fields[1], std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4])});
+            } else if (fields.size() == 2 && fields[0] == "measured") {
+                m_measured.insert(fields[1]);
+            } else if (fields.size() == 3 && fields[0] == "floor") {
+                m_floorsWon.at(std::stoi(fields[1])).set(std::stoi(fields[2]));
+            } else if (fields.size() == 3 && fields[0] == "towers") {
+                m_towerValue = {std::stoi(fields[1]), std::stoi(fields[2])};
+            }
+        }
+    }
+
+    void writeNotes(bool finished) const
+    {
+        std::ofstream file(m_notesPath, std::ios::trunc);
+        for (const Figure& figure : m_figures)
+            file << "figure\t" << figure.what << '\t' << figure.level << '\t' << figure.tries << '\t' << figure.seconds
+                 << '\n';
+        for (const std::string& what : m_measured)
+            file << "measured\t" << what << '\n';
+        for (int tower = 0; tower < 2; ++tower) {
+            for (int floor = 0; floor < kFloorCount; ++floor) {
+                if (m_floorsWon[tower].test(floor))
+                    file << "floor\t" << tower << '\t' << floor << '\n';
+            }
+        }
+        file << "towers\t" << m_towerValue[0] << '\t' << m_towerValue[1] << '\n';
+        if (finished)
+            file << "finished\t" << m_step << '\n';
+    }
 
     AutoPlayer player()
     {
@@ -108,10 +262,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(chooseHero());
     }
 
-    /// As the player would the next day.
+    /// As the player would the next day, in a game just started.
     void comeBack()
     {
-        restart();
         ASSERT_NO_FATAL_FAILURE(passTheTitle());
         ASSERT_NO_FATAL_FAILURE(chooseHero());
     }
@@ -169,8 +322,8 @@ protected:
         }
         press("BTN_COMMON_DUP");
         ASSERT_TRUE(shownForm(FormId::SelectLevel)) << driver().state();
-        const int shown = std::clamp(hero().progress.curDuplicateChapter, 1, 8);
-        for (int turn = 0; turn < (story(dungeon).chapter - shown + 8) % 8; ++turn)
+        const int shown = std::clamp(hero().progress.curDuplicateChapter, 1, kChapterCount);
+        for (int turn = 0; turn < (story(dungeon).chapter - shown + kChapterCount) % kChapterCount; ++turn)
             press("BTN_TURNRIGHT");
         ASSERT_NO_FATAL_FAILURE(chooseRow((dungeon - 1) % 3));
         press(kDifficultyButtons[difficulty]);
@@ -200,11 +353,16 @@ protected:
         return {mostTries, -1};
     }
 
-    /// On easy, with a restart after each chapter. Only a player who is measured may lose a dungeon, and only twice.
-    void playTheStory()
+    /// The dungeons of a chapter of the story, on easy; the last one ends the story. Only a player who is measured may
+    /// lose a dungeon, and only twice.
+    void playChapter(int chapter)
     {
         const int mostTries = measuresEveryMode() ? kMostTries : 1;
+        int played = 0;
         for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
+            if (story(dungeon).chapter != chapter)
+                continue;
+            ++played;
             SCOPED_TRACE(dungeon);
             const auto [tries, ticks] = playStoryDungeon(dungeon, 0, mostTries);
             ASSERT_FALSE(HasFatalFailure());
@@ -218,10 +376,11 @@ protected:
                 EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
                 EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
             }
-            if (dungeon < kDungeonCount && story(dungeon + 1).chapter != story(dungeon).chapter) {
-                ASSERT_NO_FATAL_FAILURE(comeBack());
-            }
         }
+        ASSERT_EQ(played, 3) << chapter;
+        if (chapter < kChapterCount)
+            return;
+        ASSERT_EQ(story(kDungeonCount).chapter, kChapterCount);
         ASSERT_TRUE(followTrace());
         EXPECT_EQ(hero().getMission(story(kDungeonCount).chapter - 1)->state, MissionState::Completed);
         expectEveryShopAndDrawAffordable();
@@ -615,13 +774,23 @@ protected:
     std::set<std::string> m_measured;
     std::array<int, 2> m_towerValue{};
     std::array<std::bitset<kFloorCount>, 2> m_floorsWon;
+
+private:
+    int m_step = 0;
+    platform::TemporaryFolder m_notes;
+    std::string m_notesPath = m_notes.path() + "/notes";
 };
 
 TEST_P(WholeGameTest, ANewPlayerFinishesTheStoryAndPlaysEveryOtherMode)
 {
-    ASSERT_NO_FATAL_FAILURE(playTheTutorial());
-    ASSERT_NO_FATAL_FAILURE(playTheStory());
-    ASSERT_NO_FATAL_FAILURE(comeBack());
+    if (step() == 0) {
+        ASSERT_NO_FATAL_FAILURE(playEachStep());
+        return;
+    }
+    if (step() <= kChapterCount) {
+        ASSERT_NO_FATAL_FAILURE(playChapter(step()));
+        return;
+    }
     ASSERT_NO_FATAL_FAILURE(clearOne(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}));
     ASSERT_NO_FATAL_FAILURE(clearOne(TrialTower, {"BTN_TOWER_DUP", "BTN_GROUND", "BTN_NET"}));
     ASSERT_NO_FATAL_FAILURE(clearOne(GodTower, {"BTN_TOWER_DUP", "BTN_BOSSRUSH", "BTN_NET"}));
@@ -637,9 +806,14 @@ TEST_P(WholeGameTest, EveryModeIsMeasuredWhenAsked)
 {
     if (!measuresEveryMode())
         GTEST_SKIP() << "ZORAD_MEASURE_MODES=1 runs it";
-    ASSERT_NO_FATAL_FAILURE(playTheTutorial());
-    ASSERT_NO_FATAL_FAILURE(playTheStory());
-    ASSERT_NO_FATAL_FAILURE(comeBack());
+    if (step() == 0) {
+        ASSERT_NO_FATAL_FAILURE(playEachStep());
+        return;
+    }
+    if (step() <= kChapterCount) {
+        ASSERT_NO_FATAL_FAILURE(playChapter(step()));
+        return;
+    }
     ASSERT_NO_FATAL_FAILURE(measureList(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}, "compete"));
     ASSERT_NO_FATAL_FAILURE(measureList(Epic, {"BTN_GROUND_DUP"}, "epic"));
     ASSERT_NO_FATAL_FAILURE(measureList(TimeLimited, {"BTN_ACT_DUP"}, "time-limited"));
