@@ -221,6 +221,8 @@ public:
     int getStateIndexBystid(int column) const;
     bool hasAnimationFor(ActorState wanted) const;
     bool isActionOver() const;
+    /// Moves on to `next` once the current action has played to its end.
+    void whenOver(ActorState next);
     void initAnimation();
     void loadRowAnimations();
     void checkAnimation();
