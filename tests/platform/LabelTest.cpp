@@ -50,7 +50,7 @@ TEST_F(LabelTest, AlignsItsTextInItsBoxWithAllEdgesBelowAllFaces)
     label->setText("一a");
     EXPECT_EQ(label->contentSize(), Size(30, 20));
     label->setAnchor({});
-    label->setOutline(2);
+    label->setFont({label->font().file, label->font().size, 2});
     label->setDimensions({100, 60});
     label->setAlignment(HAlign::Right, VAlign::Center);
     director.render(list);
@@ -84,7 +84,7 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnceAndOnlyOnDemandAndOverflowToNewPages)
     pages[0]->pixels();
     EXPECT_EQ(rasterized, 3);
 
-    label->setFontSize(200);
+    label->setFont({label->font().file, 200, label->font().outline});
     label->setText("一二三四五");
     director.render(list);
     EXPECT_EQ(list.commands().size(), 2u);
