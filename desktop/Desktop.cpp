@@ -1,5 +1,6 @@
 #include "desktop/Desktop.h"
 
+#include "desktop/LogFile.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "desktop/SaveFolder.h"

@@ -124,7 +124,6 @@ public:
     virtual void initWarning(int /*kind*/, int /*width*/, int /*first*/, int /*second*/) {}
     virtual void initDefaultState();
     virtual void initState();
-    virtual void updateOwnBuff() {}
     virtual void updateAllAttribute();
     virtual void cleanSkill() {}
     virtual void changeSkillPoint(int /*newLevel*/) {}
@@ -163,7 +162,6 @@ public:
     virtual void doHurt() {}
     virtual void doDie() {}
     virtual void doFind() {}
-    virtual void doDown() {}
     virtual void setDeadState();
 
     // ---- Identity and place
@@ -221,6 +219,8 @@ public:
     int getStateIndexBystid(int column) const;
     bool hasAnimationFor(ActorState wanted) const;
     bool isActionOver() const;
+    /// Moves on to `next` once the current action has played to its end.
+    void whenOver(ActorState next);
     void initAnimation();
     void loadRowAnimations();
     void checkAnimation();
@@ -276,8 +276,6 @@ public:
     void setBack2Other(const ZObject& other);
     bool isFace2Hero() const;
     static bool isFaceOtherObj(const ZObject& a, const ZObject& b);
-    bool faceToMe(const ZObject& other) const;
-    bool isHeroInView(int radius) const;
     static bool heroIsNear(const ZObject& other);
     void initTalkWithFaceReverse();
     void intoTalkWithFaceReverse();
@@ -299,7 +297,6 @@ public:
 
     int getAllAttribute(Attribute index) const { return attributes[index]; }
     void setAllAttribute(Attribute index, int value) { attributes[index] = value; }
-    void addAllAttribute(Attribute index, int delta) { attributes[index] += delta; }
     int getHP() const { return attributes[Attribute::HP]; }
     int getMAXHP() const { return attributes[Attribute::MaxHP]; }
     int getMP() const { return attributes[Attribute::MP]; }

@@ -138,6 +138,12 @@ bool ZObject::isActionOver() const
     return frameState.isAtStart() && !isHeldByHit() && frameCounter > 1;
 }
 
+void ZObject::whenOver(ActorState next)
+{
+    if (isActionOver())
+        setState(next);
+}
+
 void ZObject::doAction()
 {
     if (!returnsAfterAction)

@@ -18,7 +18,6 @@ constexpr int kHealParticle = 191;
 constexpr int kManaParticle = 192;
 constexpr int kRegenerationDivisor = 10;
 constexpr int kProtectedHeroHP = 10;
-constexpr int kTicksPerMinute = 60 * kTicksPerSecond;
 
 // The health bar's trail runs down in this many steps.
 constexpr int kDrainSteps = 40;

@@ -34,6 +34,7 @@ using platform::makeParked, platform::makeRef, platform::Ref, platform::RefPtr;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
 constexpr int kTicksPerSecond = 40;
-constexpr float kTickSeconds = 0.025f;
+constexpr int kTicksPerMinute = 60 * kTicksPerSecond;
+constexpr float kTickSeconds = 1.f / kTicksPerSecond;
 
 } // namespace game

@@ -87,11 +87,6 @@ int JsonView::asInt(int fallback) const
     return isInt() ? m_value->GetInt() : fallback;
 }
 
-std::int64_t JsonView::asInt64(std::int64_t fallback) const
-{
-    return m_value && m_value->IsInt64() ? m_value->GetInt64() : fallback;
-}
-
 double JsonView::asDouble(double fallback) const
 {
     return m_value && m_value->IsNumber() ? m_value->GetDouble() : fallback;

@@ -36,7 +36,6 @@ public:
 
     /// A fraction or a number out of range has the wrong type.
     int asInt(int fallback = 0) const;
-    std::int64_t asInt64(std::int64_t fallback = 0) const;
     /// Takes any number.
     double asDouble(double fallback = 0) const;
     bool asBool(bool fallback = false) const;

@@ -182,11 +182,6 @@ Point Node::toLocal(Point world) const
     return std::isnormal(transform.determinant()) ? transform.inverted().apply(world) : kNowhere;
 }
 
-Rect Node::boundingBox() const
-{
-    return boundsOf(localBounds(), toParentTransform());
-}
-
 Rect boundsOf(const Rect& rect, const Transform& transform)
 {
     const Point a = transform.apply(rect.origin());

@@ -85,8 +85,6 @@ public:
     /// For a node scaled to nothing, a point far outside it.
     Point toLocal(Point world) const;
     Rect localBounds() const { return {m_originAtAnchor ? -anchorInPoints() : Point(), m_contentSize}; }
-    /// The upright box around the content, in the parent's coordinates.
-    Rect boundingBox() const;
 
     // The look.
 

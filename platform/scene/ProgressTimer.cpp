@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFullPercentage = 100;
 
-// Shapes are triangle fans around their first point, in fractions of the picture.
+// The sector is a triangle fan around its first point, in fractions of the picture.
 
 /// Where a hand from the centre meets the edge, after so many clockwise turns from twelve o'clock.
 Point edgePoint(float turns)
@@ -26,11 +26,6 @@ std::vector<Point> sector(float share)
             fan.push_back(edgePoint(cornerTurns));
     fan.push_back(edgePoint(share));
     return fan;
-}
-
-std::vector<Point> strip(float share)
-{
-    return {{0, 0}, {share, 0}, {share, 1}, {0, 1}};
 }
 
 Vertex vertexAt(const Quad& quad, Point fraction)
@@ -59,7 +54,7 @@ void ProgressTimer::draw(DrawList& list, const Transform& toScreen)
     if (!m_frame.texture || m_percentage == 0)
         return;
     const float share = m_percentage / kFullPercentage;
-    const std::vector<Point> fan = m_shape == Shape::Radial ? sector(share) : strip(share);
+    const std::vector<Point> fan = sector(share);
     const Quad quad = m_frame.quad(vertexColor());
     std::vector<Vertex> triangles;
     for (std::size_t i = 2; i < fan.size(); ++i)

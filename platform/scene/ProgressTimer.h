@@ -4,18 +4,13 @@
 
 namespace platform {
 
-/// Shows a share of a sprite's picture, anchored at its centre.
+/// Shows a share of a sprite's picture, anchored at its centre: a sector from twelve o'clock, clockwise unless
+/// reversed.
 class ProgressTimer : public Node {
 public:
-    enum class Shape {
-        Radial, ///< A sector from twelve o'clock, clockwise unless reversed.
-        Bar     ///< A strip from the left, or from the right when reversed.
-    };
-
     static ProgressTimer* create(Sprite* sprite) { return makeParked<ProgressTimer>(*sprite); }
     explicit ProgressTimer(const Sprite& sprite);
 
-    void setShape(Shape shape) { m_shape = shape; }
     void setReversed(bool reversed) { m_reversed = reversed; }
     /// Kept within 0 to 100.
     float percentage() const { return m_percentage; }
@@ -25,7 +20,6 @@ public:
 
 private:
     SpriteFrame m_frame;
-    Shape m_shape = Shape::Radial;
     bool m_reversed = false;
     float m_percentage = 0;
 };

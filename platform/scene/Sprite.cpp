@@ -1,6 +1,5 @@
 #include "platform/scene/Sprite.h"
 
-#include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureCache.h"
 
 namespace platform {
@@ -25,11 +24,6 @@ Sprite* Sprite::createWithFrame(SpriteFrame frame)
     Sprite* sprite = create();
     sprite->setFrame(std::move(frame));
     return sprite;
-}
-
-Sprite* Sprite::createWithFrameName(std::string_view name)
-{
-    return createWithFrame(SpriteFrameCache::shared().frame(name));
 }
 
 Sprite::Sprite()

@@ -13,7 +13,6 @@ public:
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect& rect);
     static Sprite* createWithFrame(SpriteFrame frame);
-    static Sprite* createWithFrameName(std::string_view name);
     Sprite();
 
     /// Each of these also sets the content size.
@@ -23,23 +22,17 @@ public:
     const SpriteFrame& frame() const { return m_frame; }
     Texture* texture() const { return m_frame.texture; }
 
-    /// Flips mirror the picture in place, and leave the anchor and the children alone.
-    void setFlipX(bool flip) { m_flipX = flip; }
-    void setFlipY(bool flip) { m_flipY = flip; }
-
     Blend blend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }
 
     /// In local coordinates.
-    Quad quad() const { return m_frame.quad(vertexColor(), m_flipX, m_flipY); }
+    Quad quad() const { return m_frame.quad(vertexColor()); }
 
     void draw(DrawList& list, const Transform& toScreen) override;
 
 private:
     SpriteFrame m_frame;
     Blend m_blend = Blend::Normal;
-    bool m_flipX = false;
-    bool m_flipY = false;
 };
 
 /// A parent for sprites of one texture. The draw list joins their quads into one command.

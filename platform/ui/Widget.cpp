@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SpriteFrame.h"
 
-#include <algorithm>
 #include <ranges>
 
 namespace platform::ui {
@@ -78,13 +77,6 @@ std::vector<Widget*> Widget::widgets() const
             found.push_back(child);
     }
     return found;
-}
-
-Widget* Widget::widgetByTag(int tag) const
-{
-    const auto all = widgets();
-    const auto found = std::ranges::find(all, tag, &Widget::tag);
-    return found == all.end() ? nullptr : *found;
 }
 
 Widget* Widget::tryFind(std::string_view name)

@@ -52,7 +52,6 @@ public:
     void removeAllWidgets();
     /// The direct children, in drawing order.
     std::vector<Widget*> widgets() const;
-    Widget* widgetByTag(int tag) const;
     Widget* parentWidget() const { return dynamic_cast<Widget*>(parent()); }
 
     /// This widget or the first one under it of that name; none if there is none.

@@ -11,7 +11,7 @@ TEST(JsonTest, WrongTypesReadAsMissing)
         R"({"z":7,"text":"8","big":3000000000,"half":0.5,"yes":true,"list":[1,{"a":2}],"nil":null})");
     EXPECT_EQ(json["z"].asInt(), 7);
     EXPECT_EQ(json["z"].asDouble(), 7);
-    EXPECT_EQ(json["big"].asInt64(), 3'000'000'000);
+    EXPECT_EQ(json["big"].asDouble(), 3'000'000'000);
     EXPECT_EQ(json["list"].at(1)["a"].asInt(), 2);
     EXPECT_EQ(json.root().members().front().first, "z");
     for (const char* member : {"text", "big", "half", "yes", "list", "nil", "absent"})

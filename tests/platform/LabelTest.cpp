@@ -51,7 +51,7 @@ TEST_F(LabelTest, AlignsItsTextInItsBoxWithAllEdgesBelowAllFaces)
     label->setText("一a");
     EXPECT_EQ(label->contentSize(), Size(30, 20));
     label->setAnchor({});
-    label->setOutline(2);
+    label->setFont({label->font().file, label->font().size, 2});
     label->setDimensions({100, 60});
     label->setAlignment(HAlign::Right, VAlign::Center);
     director.render(list);
@@ -104,7 +104,7 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnDemandPatchedInOnceAndOverflowToNewPages)
     EXPECT_EQ(page.pixels().pixels.size(), whole.pixels.size());
     EXPECT_EQ(rasterized, 8);
 
-    label->setFontSize(200);
+    label->setFont({label->font().file, 200, label->font().outline});
     label->setText("一二三四五");
     director.render(list);
     EXPECT_EQ(list.commands().size(), 2u);

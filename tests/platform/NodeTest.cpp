@@ -72,7 +72,7 @@ TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorAndLayersOnlyScaleAboutIt)
     layer->setPosition(10, 0);
     EXPECT_EQ(layer->toWorld({}), Point(10, 0));
     layer->setScale(0.5f);
-    EXPECT_EQ(layer->boundingBox(), Rect(210, 120, 400, 240));
+    EXPECT_EQ(boundsOf(layer->localBounds(), layer->toParentTransform()), Rect(210, 120, 400, 240));
 }
 
 TEST_F(NodeTest, LookCascadesOnlyThroughNodesThatAskForIt)

@@ -63,7 +63,7 @@ TEST_F(SpriteTest, WhatIsMissingIsLoggedAndDrawsNothing)
 {
     director.scene()->addChild(Sprite::create("none.png"));
     director.scene()->addChild(Sprite::create(write("short.png", kHeader.substr(0, 20))));
-    director.scene()->addChild(Sprite::createWithFrameName("none"));
+    director.scene()->addChild(Sprite::createWithFrame(SpriteFrameCache::shared().frame("none")));
     EXPECT_FALSE(SpriteFrameCache::shared().addAtlas("none.plist"));
     director.render(list);
     EXPECT_EQ(errors.size(), 4u);
@@ -88,13 +88,12 @@ TEST_F(SpriteTest, ATrimmedAtlasFrameKeepsItsPlaceAndMirrorsWithinItsSource)
                              "<key>arm</key><dict>" +
                                  numbers + "</dict></dict></dict></plist>")));
 
-    Sprite* sprite = Sprite::createWithFrameName("arm");
+    Sprite* sprite = Sprite::createWithFrame(SpriteFrameCache::shared().frame("arm"));
     EXPECT_EQ(sprite->quad()[0].position, Point(5, 3));
     EXPECT_EQ(sprite->quad()[0].uv, Point(0.5f, 0.5f));
-    sprite->setFlipX(true);
-    sprite->setFlipY(true);
-    EXPECT_EQ(sprite->toParentTransform().apply(sprite->quad()[0].position), Point(10 - 20, 2 - 15));
-    EXPECT_EQ(sprite->quad()[0].uv, Point(0.75f, 0));
+    const Quad mirrored = sprite->frame().quad({}, true, true);
+    EXPECT_EQ(sprite->toParentTransform().apply(mirrored[0].position), Point(10 - 20, 2 - 15));
+    EXPECT_EQ(mirrored[0].uv, Point(0.75f, 0));
 }
 
 TEST_F(SpriteTest, NeighboursShareACommandUntilBlendOrClipChange)
@@ -121,17 +120,17 @@ TEST_F(SpriteTest, NeighboursShareACommandUntilBlendOrClipChange)
 
 TEST_F(SpriteTest, AProgressTimerCoversItsShareOnTheRightSide)
 {
-    using enum ProgressTimer::Shape;
     const struct {
-        ProgressTimer::Shape shape;
         bool reversed;
         float percentage, area, left, right;
-    } cases[] = {{Radial, false, 25, 25, 0, 5},    {Radial, true, 50, 50, -5, 0}, {Radial, true, 62.5f, 62.5f, -5, 5},
-                 {Radial, false, 150, 100, -5, 5}, {Radial, false, -1, 0, 0, 0},  {Bar, true, 80, 80, -3, 5}};
+    } cases[] = {{false, 25, 25, 0, 5},
+                 {true, 50, 50, -5, 0},
+                 {true, 62.5f, 62.5f, -5, 5},
+                 {false, 150, 100, -5, 5},
+                 {false, -1, 0, 0, 0}};
     auto* timer = attach<ProgressTimer>(*Sprite::createWithTexture(textureFromImage({10, 10})));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percentage);
-        timer->setShape(c.shape);
         timer->setReversed(c.reversed);
         timer->setPercentage(c.percentage);
         director.render(list);

@@ -269,8 +269,11 @@ TEST_F(WidgetTest, ClonesAreDeepAndLeaveAddedNodesBehind)
     auto* copy = dynamic_cast<ScrollView*>(view->clone());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->innerPosition(), Point(0, -300));
-    EXPECT_EQ(copy->widgetByTag(7)->worldCenter(), row->worldCenter());
-    EXPECT_EQ(copy->widgetByTag(7)->nodeByTag(7), nullptr);
+    const std::vector<Widget*> copiedWidgets = copy->widgets();
+    const auto copiedRow = std::ranges::find(copiedWidgets, 7, &Widget::tag);
+    ASSERT_NE(copiedRow, copiedWidgets.end());
+    EXPECT_EQ((*copiedRow)->worldCenter(), row->worldCenter());
+    EXPECT_EQ((*copiedRow)->nodeByTag(7), nullptr);
     row->find("count")->setNumber(5);
     EXPECT_EQ(copy->find<AtlasLabel>("count")->text(), "12");
 

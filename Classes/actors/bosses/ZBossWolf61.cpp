@@ -98,8 +98,7 @@ bool ZBossWolf61::isDying() const
 
 void ZBossWolf61::doDie()
 {
-    if (isActionOver())
-        setState(ActorState{kFall});
+    whenOver(ActorState{kFall});
 }
 
 void ZBossWolf61::doDie1()

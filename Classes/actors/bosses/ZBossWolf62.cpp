@@ -211,8 +211,7 @@ bool ZBossWolf62::isDying() const
 
 void ZBossWolf62::doDie()
 {
-    if (isActionOver())
-        setState(ActorState{kFall});
+    whenOver(ActorState{kFall});
 }
 
 } // namespace game

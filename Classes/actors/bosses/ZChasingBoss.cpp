@@ -113,8 +113,7 @@ bool ZChasingBoss::roarOnce()
 
 void ZChasingBoss::doFind()
 {
-    if (isActionOver())
-        setState(ActorState::Stand);
+    whenOver(ActorState::Stand);
 }
 
 } // namespace game

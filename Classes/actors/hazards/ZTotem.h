@@ -32,12 +32,12 @@ private:
 
 class ZEnemyStone90 : public ZTotem {
 public:
-    ZEnemyStone90() : ZTotem(BuffId::Dusk, {.effect = TimedEffect::Toughness, .ticks = 600}) {}
+    ZEnemyStone90() : ZTotem(BuffId::Dusk, {.effect = TimedEffect::Toughness, .ticks = 15 * kTicksPerSecond}) {}
 };
 
 class ZEnemyStone94 : public ZTotem {
 public:
-    ZEnemyStone94() : ZTotem(BuffId::Dawn, {.effect = TimedEffect::Invincibility, .ticks = 400}) {}
+    ZEnemyStone94() : ZTotem(BuffId::Dawn, {.effect = TimedEffect::Invincibility, .ticks = 10 * kTicksPerSecond}) {}
 };
 
 class ZEnemyStone95 : public ZTotem {

@@ -29,12 +29,6 @@ ZFighter::ZFighter()
 
 ZFighter::~ZFighter() = default;
 
-void ZFighter::whenOver(ActorState next)
-{
-    if (isActionOver())
-        setState(next);
-}
-
 bool ZFighter::isLightHurt(ActorState state)
 {
     return isOneOf(state, Hurt, Hurt1, Hurt2, Hurt3, kHurt5);

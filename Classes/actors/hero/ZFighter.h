@@ -33,7 +33,6 @@ protected:
     ZFighter();
 
     static bool isLightHurt(ActorState state);
-    void whenOver(ActorState next);
 
     /// Enters the next attack of the chain, or the first when the combo has run out.
     void startAttack();

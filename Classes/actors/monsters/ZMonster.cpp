@@ -236,12 +236,6 @@ void ZMonster::runState()
     }
 }
 
-void ZMonster::whenOver(ActorState next)
-{
-    if (isActionOver())
-        setState(next);
-}
-
 void ZMonster::doStand()
 {
     if (checkWarningLink() || !checkTrackingRest() || !checkAttackWaitInterval())

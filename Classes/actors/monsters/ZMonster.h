@@ -47,8 +47,8 @@ protected:
         int element = kNotRead;
         int auraGroup = kNotRead;
         int deathLink = kNotRead;
-        int moveSpeed =
-            kNotRead; ///< The drops, the super armour, the attack type, the buff and the effects flag follow it.
+        /// The drops, the super armour, the attack type, the buff and the effects flag follow it.
+        int moveSpeed = kNotRead;
         int lyingPair = 20;
         int maxPrepareTicks = 22;
         int warningLink = 23;
@@ -78,7 +78,6 @@ protected:
     /// The monster that it waited for has died.
     virtual void wakeByDeathLink();
 
-    void whenOver(ActorState next);
     void dieWhenOver(Death death);
     void alert();
     void endAttack();

@@ -26,7 +26,7 @@ private:
     void finishBoot();
     void calculateGameTime();
 
-    static constexpr int kTicksPerCountLine = 2400; // A minute.
+    static constexpr int kTicksPerCountLine = kTicksPerMinute;
 
     bool m_booting = true;
     int m_bootCounter = 0;

@@ -144,14 +144,6 @@ void MusicInfo::loadMusic()
         Audio::shared().preloadEffect(effectFile(name));
 }
 
-void MusicInfo::unloadMusic()
-{
-    for (const char* name : strEFFileName)
-        Audio::shared().unloadEffect(effectFile(name));
-    for (const int track : strMFileName)
-        Audio::shared().unloadEffect(musicFile(track));
-}
-
 unsigned MusicInfo::playMusic(SoundKind kind, int id, bool loop)
 {
     Audio& audio = Audio::shared();
@@ -223,16 +215,6 @@ void MusicInfo::resumeMusic(SoundKind kind, int)
 bool MusicInfo::isMusicPlaying() const
 {
     return Audio::shared().isMusicPlaying();
-}
-
-void MusicInfo::pauseAEffect(unsigned handle)
-{
-    Audio::shared().pauseEffect(handle);
-}
-
-void MusicInfo::resumeAEffect(unsigned handle)
-{
-    Audio::shared().resumeEffect(handle);
 }
 
 void MusicInfo::stopAEffect(unsigned handle)

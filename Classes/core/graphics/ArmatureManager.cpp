@@ -144,14 +144,4 @@ void ArmatureManager::unloadGameMainMenu()
     drop(fileOf("MainMenu"));
 }
 
-void ArmatureManager::unloadNewReward()
-{
-    drop(fileOf("NewReward"));
-}
-
-void ArmatureManager::unloadSkillAutoEffect()
-{
-    drop(fileOf("Skill_Auto"));
-}
-
 } // namespace game

@@ -29,8 +29,6 @@ public:
     void loadWeaponSmelt();
 
     void unloadGameMainMenu();
-    void unloadNewReward();
-    void unloadSkillAutoEffect();
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// What the game is doing. Each state has one `GameLayer`.
+/// What the game is doing. Each state but `Booting`, which `GameManager` runs itself, has one `GameLayer`.
 enum class GameState {
     Booting = 0,
     MainMenu = 1,

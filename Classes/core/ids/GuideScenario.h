@@ -3,6 +3,8 @@
 /// The guide scenarios that code starts or looks for in `ScriptVar::Guide`. KeyCondition.cpp lists the steps of all.
 namespace game::guide_scenario {
 
+/// While no scenario runs.
+constexpr int kNone = 0;
 constexpr int kSmelt = 9;
 constexpr int kFirstDraw = 10;
 constexpr int kBlessing = 16;

@@ -121,7 +121,7 @@ void startGuide(Write& write)
 {
     if (write.value == guide_scenario::kBlessing && world().hero->blessing.bHasStrengthAttribute)
         return write.store(kGuideOver);
-    if (!isOneOf(write.value, 0, kGuideOver))
+    if (!isOneOf(write.value, guide_scenario::kNone, kGuideOver))
         world().keyCondition->initKeyConditions(write.value);
     write.keep();
 }

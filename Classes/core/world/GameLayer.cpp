@@ -7,7 +7,6 @@
 #include "core/effects/GameEffect.h"
 #include "core/graphics/AniManager.h"
 #include "core/graphics/MapDrawer.h"
-#include "core/graphics/PrimitivesNode.h"
 #include "core/input/KeyCondition.h"
 #include "core/input/RockerHandler.h"
 #include "core/world/ZGame.h"
@@ -89,7 +88,6 @@ class GameRun : public GameLayer {
     void init() override
     {
         RockerHandler::sharedRockerHandler().start();
-        m_debugShapes = PrimitivesNode::create();
         resumeBuffsAndParticles();
         if (ZHero* hero = world().hero) {
             hero->setPressLeft(false);
@@ -112,17 +110,11 @@ class GameRun : public GameLayer {
         game.logicTimerCount();
     }
 
-    void paint() override
-    {
-        world().getRootNode(RootLayer::WorldEffects)->addChild(m_debugShapes);
-        paintWorld();
-    }
+    void paint() override { paintWorld(); }
 
     void exit() override
     {
         RockerHandler::sharedRockerHandler().stop();
-        // The node itself goes with the layer: a script can end this state and still have it painted once.
-        m_debugShapes->removeFromParent();
         if (frmShelter::Instance)
             frmShelter::Instance->DisableShelter();
         if (frmPromptTips::mInstance)
@@ -141,8 +133,6 @@ class GameRun : public GameLayer {
         if (world().hero)
             world().hero->setPressAttack(false);
     }
-
-    RefPtr<Node> m_debugShapes;
 };
 
 class GameTrailerRun : public GameLayer {

@@ -142,11 +142,6 @@ void ZGame::DisableHero()
     gameControl->DisableControlHero();
 }
 
-void ZGame::ResetHeroEnable()
-{
-    gameControl->clearControlHero();
-}
-
 void ZGame::setNeedTeaching(bool needed)
 {
     tutorialPending = needed;

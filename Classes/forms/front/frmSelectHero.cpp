@@ -19,7 +19,6 @@ namespace {
 constexpr int kSlotCount = 4;
 constexpr int kFirstSelected = 1;
 constexpr int kHighestLevelShown = 200;
-constexpr int kTicksPerMinute = 2400;
 constexpr int kMinutesPerHour = 60;
 constexpr int kStandTicks = 240;
 

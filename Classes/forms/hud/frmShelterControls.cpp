@@ -108,7 +108,7 @@ void useGuidedGoods(int slot, GoodsBase& goods, ZHero& hero)
     default:
         return;
     }
-    world().setScriptVar(ScriptVar::Guide, 0);
+    world().setScriptVar(ScriptVar::Guide, guide_scenario::kNone);
     goods.affactObject(&hero);
     hero.updateSpecialBuff();
 }

@@ -129,7 +129,7 @@ void frmSelectLevel::EnterActionFinished()
         tell(game.onlineRun
                  ? "每日刷一下勇者勇者探险，可以获得“海量经验”"_gbk
                  : "您处于断网状态的普通模式，将无法获得太多奖励收益。建议开启网络连接，可以获得大量奖励收益。"_gbk);
-        game.setScriptVar(ScriptVar::Guide, 0);
+        game.setScriptVar(ScriptVar::Guide, guide_scenario::kNone);
     } else if (game.newChapter) {
         openRewardBox(kPerfectBox);
     }

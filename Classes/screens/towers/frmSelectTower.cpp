@@ -3,6 +3,7 @@
 #include "actors/hero/ZHero.h"
 #include "core/audio/MusicInfo.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/ids/GuideScenario.h"
 #include "core/ids/RecordName.h"
 #include "core/input/KeyCondition.h"
 #include "core/items/GoodsBase.h"
@@ -25,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int kTowerScenario = 21;
 constexpr int kTryPriceDiamonds = 10;
 constexpr int kToExtremeMovement = 1;
 constexpr int kToNormalMovement = 3;
@@ -116,7 +116,7 @@ void frmSelectTower::checkLinkNetwork()
     find("PNL_NETWORK")->setEnabled(!online);
     checkSweepAll();
     prompt(online ? "当前处于：极限模式"_gbk : "当前处于：普通模式"_gbk, frmPromptTips::kRed);
-    if (!online && world().scriptVar(ScriptVar::Guide) != kTowerScenario)
+    if (!online && world().scriptVar(ScriptVar::Guide) != guide_scenario::kTower)
         tell("您目前处于普通模式，建议在联网并进入极限模式，可以获得更多的奖励收益。"_gbk);
 }
 
@@ -129,12 +129,12 @@ void frmSelectTower::checkSweepAll()
 void frmSelectTower::checkTowerSetTeaching()
 {
     ZGame& game = world();
-    if (game.scriptVar(ScriptVar::Guide) != kTowerScenario)
+    if (game.scriptVar(ScriptVar::Guide) != guide_scenario::kTower)
         return;
     tell(game.onlineRun
              ? "每日刷一下断罪塔，必定掉落武器装备，更有神装等你来拿。"_gbk
              : "您处于断网状态的普通模式，将无法获得太多奖励收益。建议开启网络连接，可以获得大量奖励收益。"_gbk);
-    game.setScriptVar(ScriptVar::Guide, 0);
+    game.setScriptVar(ScriptVar::Guide, guide_scenario::kNone);
 }
 
 void frmSelectTower::BTN_TYPE_NET_Click()

@@ -54,11 +54,6 @@ ByteWriter& ByteWriter::writeByte(const Yaml& value)
     return writeByte(value.integer(0, UINT8_MAX));
 }
 
-ByteWriter& ByteWriter::writeSignedByte(int64_t value)
-{
-    return put(value, 1, INT8_MIN, INT8_MAX);
-}
-
 ByteWriter& ByteWriter::writeShort(int64_t value)
 {
     return put(value, 2, INT16_MIN, INT16_MAX);
@@ -67,11 +62,6 @@ ByteWriter& ByteWriter::writeShort(int64_t value)
 ByteWriter& ByteWriter::writeShort(const Yaml& value)
 {
     return writeShort(value.integer(INT16_MIN, INT16_MAX));
-}
-
-ByteWriter& ByteWriter::writeUnsignedShort(int64_t value)
-{
-    return put(value, 2, 0, UINT16_MAX);
 }
 
 ByteWriter& ByteWriter::writeInt(int64_t value)

@@ -15,13 +15,9 @@ public:
     /// 0 to 255.
     ByteWriter& writeByte(int64_t value);
     ByteWriter& writeByte(const Yaml& value);
-    /// -128 to 127, for the fields whose reader restores the sign.
-    ByteWriter& writeSignedByte(int64_t value);
     /// -32768 to 32767.
     ByteWriter& writeShort(int64_t value);
     ByteWriter& writeShort(const Yaml& value);
-    /// 0 to 65535, for bit fields.
-    ByteWriter& writeUnsignedShort(int64_t value);
     /// Any 32 bits, signed or not.
     ByteWriter& writeInt(int64_t value);
     ByteWriter& writeInt(const Yaml& value);
