@@ -21,10 +21,11 @@ public:
     virtual void setText(std::string_view text);
 
     const Font& font() const { return m_font; }
-    /// The outline adds nothing to the content size.
     void setFont(Font font);
     void setFontFile(std::string_view file) { setFont({std::string(file), m_font.size, m_font.outline}); }
     float fontSize() const { return m_font.size; }
+    /// The width of the dark edge, in points. It adds nothing to the content size.
+    void setOutline(float width) { setFont({m_font.file, m_font.size, width}); }
 
     /// A width above 0 wraps the text; a side of 0 follows the text. Too many lines run over at the bottom.
     Size dimensions() const { return m_dimensions; }

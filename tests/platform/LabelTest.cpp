@@ -125,7 +125,7 @@ TEST_F(LabelTest, ASweepAfterASpillMovesTheLabelsToAFreshPage)
     EXPECT_EQ(list.commands().at(0).texture, first); // One page is kept however full.
 
     auto* large = attach<Label>();
-    large->setFontSize(200);
+    large->setFont({large->font().file, 200, large->font().outline});
     large->setText("一二三四五");
     director.render(list);
     const RefPtr<Texture> spilled = list.commands().back().texture;
