@@ -124,6 +124,7 @@ public:
     virtual void initWarning(int /*kind*/, int /*width*/, int /*first*/, int /*second*/) {}
     virtual void initDefaultState();
     virtual void initState();
+    virtual void updateOwnBuff() {}
     virtual void updateAllAttribute();
     virtual void cleanSkill() {}
     virtual void changeSkillPoint(int /*newLevel*/) {}
@@ -162,6 +163,7 @@ public:
     virtual void doHurt() {}
     virtual void doDie() {}
     virtual void doFind() {}
+    virtual void doDown() {}
     virtual void setDeadState();
 
     // ---- Identity and place
@@ -276,6 +278,8 @@ public:
     void setBack2Other(const ZObject& other);
     bool isFace2Hero() const;
     static bool isFaceOtherObj(const ZObject& a, const ZObject& b);
+    bool faceToMe(const ZObject& other) const;
+    bool isHeroInView(int radius) const;
     static bool heroIsNear(const ZObject& other);
     void initTalkWithFaceReverse();
     void intoTalkWithFaceReverse();
@@ -297,6 +301,7 @@ public:
 
     int getAllAttribute(Attribute index) const { return attributes[index]; }
     void setAllAttribute(Attribute index, int value) { attributes[index] = value; }
+    void addAllAttribute(Attribute index, int delta) { attributes[index] += delta; }
     int getHP() const { return attributes[Attribute::HP]; }
     int getMAXHP() const { return attributes[Attribute::MaxHP]; }
     int getMP() const { return attributes[Attribute::MP]; }

@@ -180,6 +180,17 @@ bool ZObject::isFace2Hero() const
     return isFaceOtherObj(*this, *world().hero);
 }
 
+bool ZObject::faceToMe(const ZObject& other) const
+{
+    return isFaceOtherObj(other, *this);
+}
+
+bool ZObject::isHeroInView(int radius) const
+{
+    const ZObject& hero = *world().hero;
+    return std::hypot(hero.worldX() - worldX(), hero.groundY() - groundY()) <= radius;
+}
+
 bool ZObject::heroIsNear(const ZObject& other)
 {
     const ZObject& hero = *world().hero;

@@ -12,14 +12,18 @@ public:
     int getScore() const { return m_score.value; }
     void setScore(int score) { m_score.value = score; }
     int getPreScore() const { return m_score.previous; }
+    void setPreScore(int score) { m_score.previous = score; }
     int getChangeScore() const { return m_score.change; }
+    void setChangeScore(int change) { m_score.change = change; }
     /// The score stops at 0.
     void addScore(int delta);
 
     int getExploit() const { return m_exploit.value; }
     void setExploit(int exploit) { m_exploit.value = exploit; }
     int getPreExploit() const { return m_exploit.previous; }
+    void setPreExploit(int exploit) { m_exploit.previous = exploit; }
     int getChangeExploit() const { return m_exploit.change; }
+    void setChangeExploit(int change) { m_exploit.change = change; }
     void addExploit(int delta) { m_exploit.add(delta); }
 
     int uid = 0;  ///< The server's number for the player; 0 until it is known.

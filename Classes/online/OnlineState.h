@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/NetComplain.h"
+#include "online/NetEndlessObject.h"
 #include "online/NetFriend.h"
 #include "online/NetNotice.h"
 #include "online/NetObject.h"
@@ -33,6 +34,7 @@ struct OnlineState {
     RefPtr<NetNotice> notice = makeRef<NetNotice>();
     RefPtr<NetComplain> complaints = makeRef<NetComplain>();
     RefPtr<PlayerInfo> playerInfo = makeRef<PlayerInfo>();
+    RefPtr<NetEndlessObject> endless = makeRef<NetEndlessObject>();
 
     OnlineBranch branch = OnlineBranch::Arena;
     std::int64_t serverTime = 0; ///< As last told, in seconds since 1970.

@@ -130,4 +130,14 @@ void ZGame::setReceivePKCount(int count)
     online->receivePKCount = count;
 }
 
+int ZGame::getReceiveACTCount() const
+{
+    return rewards->receiveACTCount;
+}
+
+void ZGame::setReceiveACTCount(int count)
+{
+    rewards->receiveACTCount = count;
+}
+
 } // namespace game

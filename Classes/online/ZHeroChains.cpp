@@ -263,4 +263,10 @@ void ZHero::parseMYFriends(std::string_view text)
     own.hasNewMail = counters["HasNewMail"].asBool();
 }
 
+void ZHero::updateMYRank(std::string_view text)
+{
+    NetObject& self = *online().self;
+    self.previousCMRank = std::exchange(self.CMRank, JsonDocument(text)["CMRank"].asInt());
+}
+
 } // namespace game

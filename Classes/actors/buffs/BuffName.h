@@ -14,6 +14,7 @@ class ZObject;
 /// The name that floats over an actor as a buff lands.
 class BuffName : public Ref {
 public:
+    static BuffName* creat() { return makeParked<BuffName>(); }
     ~BuffName() override;
 
     void setAvailable(bool inUse);

@@ -131,6 +131,7 @@ public:
     bool CheckNearestEquipMent();
     void cleanNearestEquipMent();
     Color checkWeaponValueReturnColor(const Weapon& weapon) const;
+    void addAllWeaponFromStencil();
     void checkHasNewEquipMent(bool flag);
 
     Weapons smeltList;
@@ -145,6 +146,7 @@ public:
     void updateAllGoods(const std::vector<RefPtr<GoodsBase>>& table, const std::vector<RefPtr<GoodsBase>>& owned);
     bool checkSacrificeMinGuarantee(int type) const;
     void updateSacrificeMinGuarantee(int type);
+    void setSacrificeMinGuarantee(int type, int value);
 
     std::array<GoodsBase*, kQuickGoodsCount> quickGoods{};
     std::array<GoodsBase*, kSacrificeKindCount> sacrificeGoods{};
@@ -153,6 +155,7 @@ public:
     // ---- Progress
 
     void checkAccomplishedOnce();
+    bool checkAccomplishedABranch() const;
     bool checkAccomplishedAllBranch() const;
     void updateDuplicateReward(const std::vector<RefPtr<DuplicateReward>>& saved);
     void updateAllAchieveMent(const std::vector<RefPtr<AchieveMent>>& saved);
@@ -205,9 +208,12 @@ public:
     bool checkDuplicateLimition() const;
     void checkLimitionBuff();
     void ReviveCallBack(FormResult answer);
+    void ReviveTips();
     void Revive();
     void unRevive();
     void BackToTown();
+    void updateEndlessCarryBuff();
+    void cleanEndlessCarryBuff();
     void reduceDUPModeCount();
     bool isAbleBackMainTown() const;
     void specialSaveForUI(ZObject& store) const;
@@ -231,6 +237,7 @@ public:
     /// Restores the hero, loads the town and forgets the fight.
     void leaveArenaLevel();
     static void parseMYFriends(std::string_view text);
+    static void updateMYRank(std::string_view text);
 
 private:
     void CheckPKUserValidCallBack(const platform::HttpResponse& reply);

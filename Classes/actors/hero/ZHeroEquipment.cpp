@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+constexpr int kFirstOrdinaryWeapon = 22;
+
 constexpr Color kBetter{0, 255, 0};
 constexpr Color kEqual{255, 255, 255};
 constexpr Color kWorse{255, 0, 0};
@@ -91,6 +93,12 @@ void ZHero::removeWeapon(int id)
         fixWithUpdateAWeapon(slot, nullptr);
     removeAEquipment(weapon);
     checkHasNewEquipMent(false);
+}
+
+void ZHero::addAllWeaponFromStencil()
+{
+    for (int id = kFirstOrdinaryWeapon; id < WeaponSystem::sharedWeaponSystem().count(); ++id)
+        createAWeapon(id);
 }
 
 void ZHero::fixWithUpdateAWeapon(int slot, Weapon* weapon)

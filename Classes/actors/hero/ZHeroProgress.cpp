@@ -210,6 +210,11 @@ void ZHero::updateSacrificeMinGuarantee(int type)
         drawsLeft > 0 ? drawsLeft - 1 : ZTools::getRandomValue(kFewestDrawsToGuarantee, kMostDrawsToGuarantee + 1);
 }
 
+void ZHero::setSacrificeMinGuarantee(int type, int value)
+{
+    sacrificeGuarantees[type] = value;
+}
+
 void ZHero::checkAccomplishedOnce()
 {
     for (Mission* mission : missionTable) {
@@ -219,6 +224,11 @@ void ZHero::checkAccomplishedOnce()
         if (mission->kind == MissionKind::Branch)
             world().checkAchieveCompleteMission();
     }
+}
+
+bool ZHero::checkAccomplishedABranch() const
+{
+    return std::ranges::any_of(branchMissions(*this), &Mission::FinishedOnce);
 }
 
 bool ZHero::checkAccomplishedAllBranch() const

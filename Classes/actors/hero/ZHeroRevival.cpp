@@ -62,6 +62,11 @@ void ZHero::checkLimitionBuff()
     }
 }
 
+void ZHero::ReviveTips()
+{
+    showForm(FormId::Question, "是否继续游戏"_gbk)->addListenerCallBack(this, &ZHero::ReviveCallBack);
+}
+
 void ZHero::ReviveCallBack(FormResult answer)
 {
     if (answer == FormResult::Yes)
@@ -101,6 +106,20 @@ void ZHero::BackToTown()
 {
     resetGoodsCoolDown();
     restoreAfterFall();
+}
+
+void ZHero::updateEndlessCarryBuff()
+{
+    for (const RefPtr<BuffBase>& buff : world().online->endless->carriedBuffs) {
+        if (buff)
+            carriedBuffs.push_back(buff);
+    }
+}
+
+void ZHero::cleanEndlessCarryBuff()
+{
+    for (const RefPtr<BuffBase>& buff : world().online->endless->carriedBuffs)
+        std::erase(carriedBuffs, buff);
 }
 
 void ZHero::restoreAfterFall()

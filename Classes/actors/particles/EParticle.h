@@ -22,6 +22,7 @@ public:
     void checkExcuteOver();
     void onPause();
     void onResume();
+    ParticleSystem* getRenderParticle() const { return m_system; }
     void setParColor(Color tint, std::uint8_t alpha = kOpaque);
 
     bool paused = false;

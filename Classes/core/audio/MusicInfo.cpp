@@ -144,6 +144,14 @@ void MusicInfo::loadMusic()
         Audio::shared().preloadEffect(effectFile(name));
 }
 
+void MusicInfo::unloadMusic()
+{
+    for (const char* name : strEFFileName)
+        Audio::shared().unloadEffect(effectFile(name));
+    for (const int track : strMFileName)
+        Audio::shared().unloadEffect(musicFile(track));
+}
+
 unsigned MusicInfo::playMusic(SoundKind kind, int id, bool loop)
 {
     Audio& audio = Audio::shared();
@@ -215,6 +223,16 @@ void MusicInfo::resumeMusic(SoundKind kind, int)
 bool MusicInfo::isMusicPlaying() const
 {
     return Audio::shared().isMusicPlaying();
+}
+
+void MusicInfo::pauseAEffect(unsigned handle)
+{
+    Audio::shared().pauseEffect(handle);
+}
+
+void MusicInfo::resumeAEffect(unsigned handle)
+{
+    Audio::shared().resumeEffect(handle);
 }
 
 void MusicInfo::stopAEffect(unsigned handle)

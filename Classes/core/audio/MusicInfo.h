@@ -15,6 +15,7 @@ public:
     MusicInfo() { setMusicOn(true); }
 
     void loadMusic();
+    void unloadMusic();
 
     /// Music always loops, and any track but the menu's is the level's. Gives the handle of an effect, else 0.
     unsigned playMusic(SoundKind kind, int id, bool loop = false);
@@ -28,6 +29,8 @@ public:
     void resumeMusic(SoundKind kind = SoundKind::Music, int id = 0);
     bool isMusicPlaying() const;
 
+    void pauseAEffect(unsigned handle);
+    void resumeAEffect(unsigned handle);
     void stopAEffect(unsigned handle);
     void pauseAllEffect();
     void resumeAllEffect();

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kPlainColor = 0;
+constexpr unsigned char kLastHalfWidthByte = 126;
 constexpr int kLineGapPoints = 2;
 
 void receiveBitmapsWith(platform::Bridge::BitmapReceiver receiver)
@@ -76,6 +77,11 @@ void TextManager::drawTextInRegion(const GbkText& text, int size, int width, int
             return;
         ++count;
     }
+}
+
+int TextManager::getFontWidth(char byte, int size)
+{
+    return static_cast<unsigned char>(byte) > kLastHalfWidthByte ? size : size / 2;
 }
 
 std::string TextManager::withoutMarkup(std::string utf8)

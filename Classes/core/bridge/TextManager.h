@@ -28,6 +28,7 @@ public:
 
     /// An estimate of how much fits, without drawing.
     static void drawTextInRegion(const GbkText& text, int size, int width, int height, int& count);
+    static int getFontWidth(char byte, int size);
 
     /// The text as it reads. Not for GBK bytes, whose second halves may look like brackets.
     static std::string withoutMarkup(std::string utf8);

@@ -144,4 +144,14 @@ void ArmatureManager::unloadGameMainMenu()
     drop(fileOf("MainMenu"));
 }
 
+void ArmatureManager::unloadNewReward()
+{
+    drop(fileOf("NewReward"));
+}
+
+void ArmatureManager::unloadSkillAutoEffect()
+{
+    drop(fileOf("Skill_Auto"));
+}
+
 } // namespace game

@@ -29,6 +29,8 @@ public:
     void loadWeaponSmelt();
 
     void unloadGameMainMenu();
+    void unloadNewReward();
+    void unloadSkillAutoEffect();
 };
 
 } // namespace game

@@ -20,6 +20,7 @@ public:
 
     void EnableSpecialGrid(GuideStep grid);
     void DisableSpecialGrid(GuideStep grid);
+    void EnableAllSpecialGrid() { m_enabledGrids.set(); }
     void DisableAllSpecialGrid() { m_enabledGrids.reset(); }
     bool isNeedCheck() const { return m_enabledGrids.any(); }
     /// Whether the point lies in an enabled grid, edges included.
@@ -30,6 +31,7 @@ public:
     static bool endsAtATapAnywhere(GuideStep step);
     /// Empty for a step that highlights nothing.
     static Rect getSpecialGridArray(GuideStep grid);
+    static Point getSpecialGridPoint(GuideStep) { return {}; }
 
     /// Locks nest.
     void DisableControlHero() { ++m_heroLocks; }

@@ -57,6 +57,8 @@ public:
     int getCoolDown() const;
     void updateColor();
     void addABuff(BuffId buffId);
+    const std::vector<BuffId>& getBuffBaseList() const { return buffIds; }
+    void setBuffBaseList(std::vector<BuffId> ids) { buffIds = std::move(ids); }
 
     bool is(GoodsId goods) const { return classId == toInt(goods); }
     /// Using it opens the sacrifice page.

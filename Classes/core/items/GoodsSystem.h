@@ -20,6 +20,7 @@ public:
     GoodsBase* createAGoods(int classId) const;
     /// The shared template. Null, and logged, for an unknown class.
     GoodsBase* getAGoodsStencil(int classId) const;
+    const std::vector<RefPtr<GoodsBase>>& stencils() const { return m_stencils; }
 
 private:
     std::vector<RefPtr<GoodsBase>> m_stencils;

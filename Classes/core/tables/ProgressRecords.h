@@ -34,6 +34,8 @@ struct Assistant : Record<Assistant> {
     int fourthValue = 0;
     int fifthValue = 0;
     bool secondFlag = false;
+
+    int achievementCount() const { return static_cast<int>(achievementIds.size()); }
 };
 
 struct AchieveMent : Record<AchieveMent> {

@@ -7,6 +7,7 @@
 #include "core/effects/GameEffect.h"
 #include "core/graphics/AniManager.h"
 #include "core/graphics/MapDrawer.h"
+#include "core/graphics/PrimitivesNode.h"
 #include "core/input/KeyCondition.h"
 #include "core/input/RockerHandler.h"
 #include "core/world/ZGame.h"
@@ -88,6 +89,7 @@ class GameRun : public GameLayer {
     void init() override
     {
         RockerHandler::sharedRockerHandler().start();
+        m_debugShapes = PrimitivesNode::create();
         resumeBuffsAndParticles();
         if (ZHero* hero = world().hero) {
             hero->setPressLeft(false);
@@ -110,11 +112,17 @@ class GameRun : public GameLayer {
         game.logicTimerCount();
     }
 
-    void paint() override { paintWorld(); }
+    void paint() override
+    {
+        world().getRootNode(RootLayer::WorldEffects)->addChild(m_debugShapes);
+        paintWorld();
+    }
 
     void exit() override
     {
         RockerHandler::sharedRockerHandler().stop();
+        // The node itself goes with the layer: a script can end this state and still have it painted once.
+        m_debugShapes->removeFromParent();
         if (frmShelter::Instance)
             frmShelter::Instance->DisableShelter();
         if (frmPromptTips::mInstance)
@@ -133,6 +141,8 @@ class GameRun : public GameLayer {
         if (world().hero)
             world().hero->setPressAttack(false);
     }
+
+    RefPtr<Node> m_debugShapes;
 };
 
 class GameTrailerRun : public GameLayer {

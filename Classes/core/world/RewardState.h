@@ -27,6 +27,7 @@ struct DailyWelfare {
     int getCount() const { return dailyWelfareCount; }
     void addCount(int count) { dailyWelfareCount += count; }
     void setCount(int count) { dailyWelfareCount = count; }
+    void initCount() { dailyWelfareCount = 0; }
 
     int dailyWelfareCount = 0;          ///< Claims left today.
     std::int64_t plastDailyWelfare = 0; ///< The last refill.

@@ -142,6 +142,11 @@ void ZGame::DisableHero()
     gameControl->DisableControlHero();
 }
 
+void ZGame::ResetHeroEnable()
+{
+    gameControl->clearControlHero();
+}
+
 void ZGame::setNeedTeaching(bool needed)
 {
     tutorialPending = needed;

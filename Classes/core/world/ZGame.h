@@ -93,6 +93,7 @@ public:
     void addGameControl(Node& parent);
     void EnableHero();
     void DisableHero();
+    void ResetHeroEnable();
     void setNeedTeaching(bool needed);
 
     /// Variables beyond the loaded count read as 0 and ignore writes.
@@ -333,6 +334,7 @@ public:
     void EffectObjWithBuff();
     void checkWithScreenBuff(ZObject& object, BuffId id);
     void addBuffGODSCREATION(BuffBase* buff);
+    BuffBase* getBuffGODSCREATION() const { return godsCreation; }
     void cleanBuffGODSCREATION(BuffId id);
 
     std::vector<RefPtr<BuffBase>> screenAuras;
@@ -344,6 +346,7 @@ public:
     void cleanAttackedMonster(const ZObject* monster);
     ZObject* getAttackedMonster() const { return attackedMonster; }
     void initZObjectHPBar();
+    void exitZObjectHPBar();
     void paintZObjectHPBar();
 
     RefPtr<ZObject> attackedMonster; ///< The monster whose health the HUD shows.
@@ -373,6 +376,7 @@ public:
     bool isLevelListExistByMode(DungeonMode mode) const;
     int findDUPPosition(DungeonMode mode, int id) const;
     int getStartDuplicateByMode(DungeonMode mode) const;
+    int getEndDuplicateByMode(DungeonMode mode) const;
     void sortWithLockDuplicate(DungeonMode mode);
     void checkUnlockDuplicate(DungeonMode mode);
     void openWithLockDuplicate(DungeonMode mode);
@@ -421,6 +425,8 @@ public:
     using Friends = std::vector<RefPtr<NetFriend>>;
 
     Players& getCURPKList();
+    /// The current list, whatever is asked for.
+    Players& getPKListWithType(ArenaList) { return getCURPKList(); }
     void parsePKList(std::string_view text, bool withOwnRanks);
     /// A text that is no array leaves the list as it is.
     static void parseFriendList(std::string_view text, Friends& list);
@@ -431,10 +437,15 @@ public:
     void setRandomPKObject(NetObject* who);
     void RandomPKObject(const Players& list);
 
-    // The arena fights that are left today.
+    // The arena fights and the time-limited runs that are left today.
     int getReceivePKCount() const;
     void setReceivePKCount(int count);
     void addReceivePKCount(int count) { setReceivePKCount(getReceivePKCount() + count); }
+    void initReceivePKCount() { setReceivePKCount(0); }
+    int getReceiveACTCount() const;
+    void setReceiveACTCount(int count);
+    void addReceiveACTCount(int count) { setReceiveACTCount(getReceiveACTCount() + count); }
+    void initReceiveACTCount() { setReceiveACTCount(0); }
 
     std::unique_ptr<OnlineState> online;
 

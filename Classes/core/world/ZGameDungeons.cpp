@@ -94,6 +94,12 @@ int ZGame::getStartDuplicateByMode(DungeonMode mode) const
     return order.empty() ? kNoDungeon : order.front();
 }
 
+int ZGame::getEndDuplicateByMode(DungeonMode mode) const
+{
+    const std::span<const int> order = playOrder(mode);
+    return order.empty() ? kNoDungeon : order.back();
+}
+
 void ZGame::sortWithLockDuplicate(DungeonMode mode)
 {
     Dungeons* list = getLevelListByMode(mode);

@@ -77,6 +77,11 @@ void ZGame::initZObjectHPBar()
         hpBarPool.push_back(makeRef<HealthBar>());
 }
 
+void ZGame::exitZObjectHPBar()
+{
+    hpBarPool.clear();
+}
+
 void ZGame::paintZObjectHPBar()
 {
     Node& parent = *getRootNode(RootLayer::Actors);

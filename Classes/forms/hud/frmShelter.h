@@ -56,6 +56,7 @@ public:
     void showKillAmyCount(const GbkText& text);
     void hideKillAmyCount();
     void showCommonMapName(const GbkText& name);
+    void hideCommonMapName();
     void showDoubleEXP(int time, const GbkText& unit);
     void hideDoubleEXP();
     void showLevelLow();

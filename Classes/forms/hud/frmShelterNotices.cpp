@@ -106,6 +106,11 @@ void frmShelter::showCommonMapName(const GbkText& name)
     reveal(find("LBL_MAPNAME")).setText(name.utf8());
 }
 
+void frmShelter::hideCommonMapName()
+{
+    find("LBL_MAPNAME")->setVisible(false);
+}
+
 void frmShelter::showDoubleEXP(int time, const GbkText& unit)
 {
     ui::Widget& panel = reveal(find("PNL_DOUBLEEXP"));

@@ -103,6 +103,7 @@ public:
     void showMissionTips(std::string_view text);
     void showMissionTips(const GbkText& text) { showMissionTips(text.utf8()); }
     void visualMissionTips();
+    void hideMissionTips();
     /// From 0, the prologue, to 8.
     void showChapterOpenTips(int chapter);
 

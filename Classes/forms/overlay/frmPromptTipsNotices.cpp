@@ -104,6 +104,11 @@ void frmPromptTips::visualMissionTips()
     find("IMG_MISSION_TIPS")->setVisible(true);
 }
 
+void frmPromptTips::hideMissionTips()
+{
+    find("IMG_MISSION_TIPS")->setVisible(false);
+}
+
 void frmPromptTips::showChapterOpenTips(int chapter)
 {
     if (chapter < 0 || chapter >= std::ssize(strChapterName))
