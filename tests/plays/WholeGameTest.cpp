@@ -149,6 +149,17 @@ protected:
     int heroId() const { return GetParam(); }
     /// The step of the game that this run plays, or 0 when it plays the whole game.
     int step() const { return m_step; }
+    /// The steps after the eight chapters: what this process plays once the story is done.
+    bool followsTheStory() const { return step() > kChapterCount; }
+
+    /// The outer process starts each step in a process of its own; a chapter's process plays its chapter.
+    void playStoryStep()
+    {
+        if (step() == 0)
+            playEachStep();
+        else
+            playChapter(step());
+    }
 
     /// Runs each step in a process of its own, in order, until one fails to play to its end.
     void playEachStep()
@@ -783,12 +794,8 @@ private:
 
 TEST_P(WholeGameTest, ANewPlayerFinishesTheStoryAndPlaysEveryOtherMode)
 {
-    if (step() == 0) {
-        ASSERT_NO_FATAL_FAILURE(playEachStep());
-        return;
-    }
-    if (step() <= kChapterCount) {
-        ASSERT_NO_FATAL_FAILURE(playChapter(step()));
+    if (!followsTheStory()) {
+        ASSERT_NO_FATAL_FAILURE(playStoryStep());
         return;
     }
     ASSERT_NO_FATAL_FAILURE(clearOne(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}));
@@ -806,12 +813,8 @@ TEST_P(WholeGameTest, EveryModeIsMeasuredWhenAsked)
 {
     if (!measuresEveryMode())
         GTEST_SKIP() << "ZORAD_MEASURE_MODES=1 runs it";
-    if (step() == 0) {
-        ASSERT_NO_FATAL_FAILURE(playEachStep());
-        return;
-    }
-    if (step() <= kChapterCount) {
-        ASSERT_NO_FATAL_FAILURE(playChapter(step()));
+    if (!followsTheStory()) {
+        ASSERT_NO_FATAL_FAILURE(playStoryStep());
         return;
     }
     ASSERT_NO_FATAL_FAILURE(measureList(Compete, {"BTN_COMPETE_DUP", "BTN_NET"}, "compete"));
