@@ -12,6 +12,19 @@ namespace {
 constexpr int kRowHeight = 40;
 constexpr int kListMargin = 5;
 
+/// Moves a panel's bottom edge up by `rise` points, or down when it is negative, and leaves its top edge and the
+/// widgets in it where they are.
+void raiseBottom(ui::Widget& panel, float rise)
+{
+    const float localTop = panel.localBounds().maxY();
+    const Size size = panel.contentSize();
+    panel.setContentSize({size.width, size.height - rise});
+    panel.setPositionY(panel.position().y + (1 - panel.anchor().y) * rise);
+    const float drop = panel.localBounds().maxY() - localTop;
+    for (ui::Widget* child : panel.widgets())
+        child->setPositionY(child->position().y + drop);
+}
+
 } // namespace
 
 bool frmSelectDialog::init()
@@ -34,6 +47,7 @@ void frmSelectDialog::initForm(const FormArgument&)
     }
     initChoice();
     updateChoice();
+    fitToAnswers();
 }
 
 void frmSelectDialog::initChoice()
@@ -54,6 +68,24 @@ void frmSelectDialog::initChoice()
         row->setPosition(0, height - kListMargin - (i + 1) * kRowHeight);
         m_list->addWidget(row);
     }
+}
+
+// The list keeps its height, and a short one would leave its well half empty: the well and the dialog end below the
+// last answer instead, and the dialog stays in the middle of the screen. The list hangs out below them, empty.
+void frmSelectDialog::fitToAnswers()
+{
+    ui::Widget& dialog = *find("DIALOG");
+    ui::Widget& well = *m_list->parentWidget();
+    const auto shorten = [&](float rise) {
+        raiseBottom(well, rise);
+        raiseBottom(dialog, rise);
+        dialog.setPositionY(dialog.position().y - rise / 2);
+    };
+    // As it was before the answers shown last.
+    shorten(-m_unusedHeight);
+    const auto rows = static_cast<float>(std::ssize(m_list->widgets()) * kRowHeight + 2 * kListMargin);
+    m_unusedHeight = std::max(0.0f, m_list->contentSize().height - rows);
+    shorten(m_unusedHeight);
 }
 
 void frmSelectDialog::updateChoice()

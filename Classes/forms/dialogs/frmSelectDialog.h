@@ -17,12 +17,15 @@ private:
     bool init() override;
     void initChoice();
     void updateChoice();
+    void fitToAnswers();
     void BtnChoiceItems_Click(ui::Widget& button);
     void update(float) override { dismissToPreviousState(); }
 
     RefPtr<SelectedDialog> m_choice;
     ui::Slider* m_slider = nullptr;
     ui::ScrollView* m_list = nullptr;
+    /// How far the dialog has been shortened for the answers shown, in points.
+    float m_unusedHeight = 0;
 };
 
 } // namespace game

@@ -48,7 +48,7 @@ private:
     void rollPreciousReward();
     void visibleBOX();
     void offerPreciousBox();
-    void addGuide(ui::Widget& widget);
+    void addGuide(ui::Widget& widget, float scale = 1, Point at = {});
     static void showPrice(const Box& box, Currency currency, int price);
     void BTN_BOX_Click(int index);
     void offerToBuy(int index, Currency currency, int price);

@@ -34,6 +34,10 @@ constexpr int kPreciousSparks = 3;
 constexpr int kGuideZ = 1000;
 constexpr int kGuideTag = 1000;
 constexpr int kCellZ = 1000;
+/// Six hands of full size would crowd the shelf: on a box the hand is smaller, and its finger rests on the lock, so
+/// that it stays on its own box.
+constexpr float kBoxGuideScale = 0.7f;
+constexpr Point kBoxLock{4, -8};
 constexpr int kSparksZ = 1001;
 constexpr float kCellScale = 0.8f;
 constexpr float kDetailScale = 0.8f;
@@ -128,7 +132,7 @@ void frmLevelClearing::visibleBOX()
         box.word->setColor(kWhite);
         box.word->setText(free ? "免费奖励" : "珍贵奖励");
         if (free)
-            addGuide(*box.button);
+            addGuide(*box.button, kBoxGuideScale, kBoxLock);
     }
     offerPreciousBox();
 }
@@ -145,10 +149,12 @@ void frmLevelClearing::offerPreciousBox()
     showPrice(box, Currency::Diamond, m_preciousPrice);
 }
 
-void frmLevelClearing::addGuide(ui::Widget& widget)
+void frmLevelClearing::addGuide(ui::Widget& widget, float scale, Point at)
 {
     Armature* guide = playArmature(kGuideArmature, kTapMovement);
     guide->setTag(kGuideTag);
+    guide->setScale(scale);
+    guide->setPosition(at);
     decorate(widget, guide, kGuideZ);
 }
 
