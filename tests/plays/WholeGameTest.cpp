@@ -368,7 +368,7 @@ protected:
     /// lose a dungeon, and only twice.
     void playChapter(int chapter)
     {
-        const int mostTries = measuresEveryMode() ? kMostTries : 1;
+        const int mostTries = m_measures ? kMostTries : 1;
         int played = 0;
         for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
             if (story(dungeon).chapter != chapter)
@@ -380,12 +380,10 @@ protected:
             note(fmt::format("story {}-{} easy", story(dungeon).chapter, (dungeon - 1) % 3 + 1), tries, ticks);
             ASSERT_GE(ticks, 0) << "lost " << tries << " times";
             ASSERT_TRUE(story(dungeon).finished);
-            // One who also plays every other mode as it opens grows faster, and is only measured.
-            if (measuresEveryMode()) {
+            // So it does for one who also plays every other mode as it opens, and grows faster.
+            expectTwoToFourMinutes(ticks);
+            if (m_measures) {
                 ASSERT_NO_FATAL_FAILURE(playWhatOpened());
-            } else {
-                EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
-                EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
             }
         }
         ASSERT_EQ(played, 3) << chapter;
@@ -395,6 +393,13 @@ protected:
         ASSERT_TRUE(followTrace());
         EXPECT_EQ(hero().getMission(story(kDungeonCount).chapter - 1)->state, MissionState::Completed);
         expectEveryShopAndDrawAffordable();
+    }
+
+    /// A story dungeon on easy, and a time-limited one, lasts two to four minutes for this player.
+    static void expectTwoToFourMinutes(int ticks)
+    {
+        EXPECT_GE(ticks, kShortestDungeonTicks) << ticks / kTicksPerSecond << " s";
+        EXPECT_LE(ticks, kLongestDungeonTicks) << ticks / kTicksPerSecond << " s";
     }
 
     /// What the story paid, with nothing bought on the way, buys the cheapest of each kind of item in every shop
@@ -610,6 +615,9 @@ protected:
             }
             m_measured.insert(what);
             note(what, std::min(tries - (ticks >= 0 ? 1 : 0), kMostTries), ticks);
+            // A time-limited pair is fought as long as a story dungeon.
+            if (mode == TimeLimited && ticks >= 0)
+                expectTwoToFourMinutes(ticks);
         }
     }
 
@@ -786,6 +794,9 @@ protected:
     std::array<int, 2> m_towerValue{};
     std::array<std::bitset<kFloorCount>, 2> m_floorsWon;
 
+    /// Whether this is the long run, whose player also takes up every other mode as it opens.
+    bool m_measures = false;
+
 private:
     int m_step = 0;
     platform::TemporaryFolder m_notes;
@@ -813,6 +824,7 @@ TEST_P(WholeGameTest, EveryModeIsMeasuredWhenAsked)
 {
     if (!measuresEveryMode())
         GTEST_SKIP() << "ZORAD_MEASURE_MODES=1 runs it";
+    m_measures = true;
     if (!followsTheStory()) {
         ASSERT_NO_FATAL_FAILURE(playStoryStep());
         return;
