@@ -10,6 +10,8 @@
 #include "platform/scene/Label.h"
 #include "platform/ui/ScrollView.h"
 
+#include <optional>
+
 namespace game {
 namespace {
 
@@ -93,7 +95,8 @@ TEST_F(StoryTest, TheSpeakerPicksThePortraitAndSkippingClosesAtOnce)
     }
 }
 
-TEST_F(StoryTest, AShortChoiceAfterALongOneIsInView)
+// Every choice dialog shares one tree of widgets, so each must fit it afresh to its own answers.
+TEST_F(StoryTest, AChoiceFitsItsAnswersHoweverManyCameBefore)
 {
     world().data->choiceDialogs = {{"走哪条路？"_gbk}};
     SelectedDialogSystem::sharedSelectedDialogSystem().loadSelectedSystem();
@@ -103,8 +106,14 @@ TEST_F(StoryTest, AShortChoiceAfterALongOneIsInView)
     const struct {
         int answers, height, firstY, lastY;
         bool slides;
-    } cases[] = {{12, 490, 445, 5, true}, {3, 200, 155, 75, false}};
+        float dialogHeight;
+    } cases[] = {
+        {12, 490, 445, 5, true, 350},   {3, 200, 155, 75, false, 280}, {3, 200, 155, 75, false, 280},
+        {2, 200, 155, 115, false, 240}, {5, 210, 165, 5, true, 350},   {3, 200, 155, 75, false, 280},
+    };
+    std::optional<float> middle;
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.answers);
         choice->options.assign(each.answers, "好"_gbk);
         choice->answer = SelectedDialog::kUnanswered;
         world().switchToState(GameState::SelectDialog);
@@ -115,8 +124,19 @@ TEST_F(StoryTest, AShortChoiceAfterALongOneIsInView)
         EXPECT_EQ(list->widgets().back()->position().y, each.lastY);
         EXPECT_EQ(form.find("SLD_ChoiceItems")->isEnabled(), each.slides);
         EXPECT_TRUE(shows("走哪条路？"));
-        tapAt(list->widgets()[2]->worldCenter());
-        EXPECT_EQ(choice->answer, 2);
+
+        const ui::Widget& dialog = *form.find("DIALOG");
+        const Rect bounds = platform::boundsOf(dialog.localBounds(), dialog.toWorldTransform());
+        EXPECT_FLOAT_EQ(bounds.height, each.dialogHeight);
+        if (middle)
+            EXPECT_FLOAT_EQ(bounds.y + bounds.height / 2, *middle);
+        middle = bounds.y + bounds.height / 2;
+        for (int answer = 0; answer < std::min(each.answers, 5); ++answer)
+            EXPECT_TRUE(bounds.contains(list->widgets()[answer]->worldCenter())) << answer;
+
+        const int last = std::min(each.answers, 5) - 1;
+        tapAt(list->widgets()[last]->worldCenter());
+        EXPECT_EQ(choice->answer, last);
         EXPECT_EQ(world().curState, GameState::MainMenu);
     }
 }

@@ -480,8 +480,8 @@ protected:
         ASSERT_TRUE(tickUntil([] { return shownForm(FormId::Choice) != nullptr; }, 200)) << driver().state();
         tick(20);
         const ui::Widget* button = choiceButton(answer);
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(driver().tap(button->worldCenter()));
+        ASSERT_TRUE(button) << driver().state();
+        ASSERT_TRUE(driver().tap(button->worldCenter())) << driver().problem() << "\n" << driver().state();
     }
 
     void clearAnEndlessWave()

@@ -71,21 +71,21 @@ void frmSelectDialog::initChoice()
 }
 
 // The list keeps its height, and a short one would leave its well half empty: the well and the dialog end below the
-// last answer instead, and the dialog stays in the middle of the screen. The list hangs out below them, empty.
+// last answer instead, as far below it as the list begins below the well's top, and the dialog stays in the middle of
+// the screen. The list hangs out below them, empty. Every choice dialog shares the layout's one tree, which keeps the
+// last one's fit, so the fit starts from the well as it is.
 void frmSelectDialog::fitToAnswers()
 {
     ui::Widget& dialog = *find("DIALOG");
     ui::Widget& well = *m_list->parentWidget();
-    const auto shorten = [&](float rise) {
-        raiseBottom(well, rise);
-        raiseBottom(dialog, rise);
-        dialog.setPositionY(dialog.position().y - rise / 2);
-    };
-    // As it was before the answers shown last.
-    shorten(-m_unusedHeight);
+    const float listHeight = m_list->contentSize().height;
+    const float listTop = m_list->position().y + (1 - m_list->anchor().y) * listHeight;
+    const float margin = well.localBounds().maxY() - listTop;
     const auto rows = static_cast<float>(std::ssize(m_list->widgets()) * kRowHeight + 2 * kListMargin);
-    m_unusedHeight = std::max(0.0f, m_list->contentSize().height - rows);
-    shorten(m_unusedHeight);
+    const float rise = well.contentSize().height - (2 * margin + std::min(rows, listHeight));
+    raiseBottom(well, rise);
+    raiseBottom(dialog, rise);
+    dialog.setPositionY(dialog.position().y - rise / 2);
 }
 
 void frmSelectDialog::updateChoice()

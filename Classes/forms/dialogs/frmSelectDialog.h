@@ -24,8 +24,6 @@ private:
     RefPtr<SelectedDialog> m_choice;
     ui::Slider* m_slider = nullptr;
     ui::ScrollView* m_list = nullptr;
-    /// How far the dialog has been shortened for the answers shown, in points.
-    float m_unusedHeight = 0;
 };
 
 } // namespace game
