@@ -181,15 +181,18 @@ private:
         return it.isEnemy() && it.isAlive() && it.classId() != ClassId::Sword;
     }
 
-    /// Among the actors within reach, by default those on the screen.
+    /// Among the actors within reach, by default those on the screen, and inside the fight that holds the hero: one
+    /// left behind its edge waits there till the fight is over.
     static const ZObject* nearest(bool (*wanted)(const ZObject&), int reach = kScreenWidth)
     {
+        const Bounds held = world().getBoundaryArray(&hero());
         const auto distance = [](const ZObject& it) {
             return std::abs(it.worldX() - hero().worldX()) + std::abs(it.groundY() - hero().groundY());
         };
         const ZObject* found = nullptr;
         for (const RefPtr<ZObject>& it : world().actorList) {
-            const bool seen = it->hasFlag(ActorFlag::Active) && std::abs(it->worldX() - hero().worldX()) < reach;
+            const bool seen = it->hasFlag(ActorFlag::Active) && std::abs(it->worldX() - hero().worldX()) < reach &&
+                              it->worldX() >= held.x0 && it->worldX() <= held.x1;
             if (seen && wanted(*it) && (!found || distance(*it) < distance(*found)))
                 found = it;
         }
