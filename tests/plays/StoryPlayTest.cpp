@@ -333,6 +333,8 @@ TEST_P(UpgradeTest, OnlyAHeroWhoUpgradesGetsPastTheSeventhChaptersBoss)
             outfitFor(kHallOfJudgement);
         else
             growFor(kHallOfJudgement);
+        // The one free revive of a hero is spent by its first fall, long before this.
+        hero().progress.hasFirstFreeRevive = true;
         enter(kHallOfJudgement);
         AutoPlayer player(driver());
         EXPECT_EQ(player.playUntil(resultsAreDue), upgrades) << driver().state();

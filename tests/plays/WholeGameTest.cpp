@@ -286,7 +286,8 @@ protected:
     {
         int ticks = 0;
         bool won = false;
-        const bool back = player().playUntil([&] {
+        AutoPlayer player = this->player();
+        const bool back = player.playUntil([&] {
             if (!inTown() && world().curState == GameState::Run)
                 ticks = hero().run.dupPlayingCount;
             // A won dungeon shows its results, and a won floor asks for the next one.
@@ -294,13 +295,19 @@ protected:
             return inTown();
         });
         if (!back) {
-            EXPECT_TRUE(shownForm(FormId::Revive)) << driver().state();
-            settle();
-            press("BTN_EXIT");
+            if (comeHome(player); HasFatalFailure())
+                return -1;
         }
         arriveIn(kTownLevel);
         EXPECT_TRUE(settleInTown()) << driver().state();
         return won ? ticks : -1;
+    }
+
+    /// From a lost try, by the revive screen's way home.
+    void comeHome(AutoPlayer& player)
+    {
+        ASSERT_TRUE(player.goHome()) << "a lost try did not come back to town: " << driver().problem() << '\n'
+                                     << driver().state();
     }
 
     /// Wears what the town's button offers, then goes to the elder if he waits, and to the gate.
@@ -759,8 +766,9 @@ protected:
             const bool won = rested && world().curSceneID == kEndlessRestLevel;
             note(fmt::format("endless wave {}", wave + 1), 1, won ? ticks : -1);
             if (!won) {
-                if (shownForm(FormId::Revive))
-                    press("BTN_EXIT");
+                if (AutoPlayer player = this->player(); shownForm(FormId::Revive)) {
+                    ASSERT_NO_FATAL_FAILURE(comeHome(player));
+                }
                 arriveIn(kTownLevel);
                 return;
             }

@@ -20,14 +20,15 @@ namespace game {
 
 /// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
 /// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the
-/// results. It never dodges or revives.
+/// results. It never dodges. A hero's first fall takes the free revive that the game's guide leads to, and fights on;
+/// a later fall ends the play on the revive screen, from where `goHome` leads back to town.
 class AutoPlayer {
 public:
     static constexpr int kPatienceTicks = 10 * 60 * 40;
 
     explicit AutoPlayer(drive::Driver& driver) : m_driver(driver) {}
 
-    /// Each of these is false when the ticks run out or the hero falls.
+    /// Each of these is false when the ticks run out or the hero falls for good.
     [[nodiscard]] bool playUntil(const std::function<bool()>& done, int ticks = kPatienceTicks)
     {
         return repeat(done, ticks, [this] { fightOn(); });
@@ -67,6 +68,29 @@ public:
         return repeat(there, kPatienceTicks, [=, this] { steer(x - hero().worldX(), y - hero().groundY()); });
     }
 
+    /// From the revive screen of a lost try back to town, as a player would: once the screen takes touches, the way
+    /// home. False, with the reason in the driver's problem, when the screen does not come, or the town does not load
+    /// in time.
+    [[nodiscard]] bool goHome()
+    {
+        const auto opened = [] {
+            const frmBase* screen = shownForm(FormId::Revive);
+            return !screen || !screen->find("BTN_TOP")->isEnabled();
+        };
+        if (!m_driver.until(
+                "the revive screen", [] { return shownForm(FormId::Revive) != nullptr; }, kHomeTicks))
+            return false;
+        if (!m_driver.until("the revive screen to take touches", opened, kReviveOpeningTicks))
+            return false;
+        if (shownForm(FormId::Revive) && !press("BTN_EXIT"))
+            return false;
+        return m_driver.until(
+            "the town after the revive screen's way home", [] { return world().curSceneID == kTownLevel; }, kHomeTicks);
+    }
+
+    /// The revive screen of a hero that has no free revive left.
+    static bool hasFallenForGood() { return shownForm(FormId::Revive) && hero().progress.hasFirstFreeRevive; }
+
     bool skipsScenes = false;
 
 private:
@@ -80,12 +104,14 @@ private:
     static constexpr int kListOpeningTicks = 40;
     static constexpr int kResultBoxCount = 6;
     static constexpr int kAnywhere = std::numeric_limits<int>::max();
+    static constexpr int kReviveOpeningTicks = 5 * 40;
+    static constexpr int kHomeTicks = 15 * 40;
 
     static ZHero& hero() { return *world().hero; }
 
     bool repeat(const std::function<bool()>& done, int ticks, const std::function<void()>& act)
     {
-        for (; ticks > 0 && !done() && !shownForm(FormId::Revive); --ticks, ++m_clock) {
+        for (; ticks > 0 && !done() && !hasFallenForGood(); --ticks, ++m_clock) {
             if (!answerScreen())
                 act();
             if (!m_driver.tick())
@@ -105,8 +131,9 @@ private:
         const KeyCondition* guide = world().keyCondition;
         const bool guided = guide && guide->active && guide->currentStep != GuideStep::Joystick;
         const bool nextFloorAsked = isTower(world().curDuplicateMode) && shownForm(FormId::Question);
-        if (!guided && !nextFloorAsked && world().curState == GameState::Run && !shownForm(FormId::LevelResults) &&
-            !shownForm(FormId::ChapterReward))
+        const bool reviveOffered = shownForm(FormId::Revive);
+        if (!guided && !nextFloorAsked && !reviveOffered && world().curState == GameState::Run &&
+            !shownForm(FormId::LevelResults) && !shownForm(FormId::ChapterReward))
             return false;
         letGo();
         if (!mayTap())
@@ -117,6 +144,8 @@ private:
         } else if (guided) {
             const Rect spot = GameControl::getSpecialGridArray(guide->currentStep);
             m_driver.tap({spot.x + spot.width / 2, spot.y + spot.height / 2});
+        } else if (reviveOffered) {
+            // The free revive's guide starts once the screen has opened, and takes no other touch.
         } else if (shownForm(FormId::LevelResults)) {
             takeResults();
         } else if (nextFloorAsked) {
