@@ -3,6 +3,8 @@
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/AutoPlayer.h"
 
+#include <ostream>
+
 namespace game {
 namespace {
 
@@ -10,6 +12,11 @@ struct Dungeon {
     DungeonMode mode;
     int index; ///< In the mode's list of dungeons, or the tower's floor.
 };
+
+void PrintTo(const Dungeon& dungeon, std::ostream* out)
+{
+    *out << "mode " << toInt(dungeon.mode) << ", dungeon " << dungeon.index;
+}
 
 /// A hero far too weak for the dungeon, played by the automatic player, falls, and a lost try comes back to town.
 class FallenHeroTest : public ClickPlay, public testing::WithParamInterface<Dungeon> {
