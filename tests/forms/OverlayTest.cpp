@@ -222,7 +222,7 @@ TEST_F(OverlayTest, ABossSkillBannerAndASpeechLieClearOfEachOtherAndOfTheBars)
     const Rect screen{0, 0, kScreenWidth, kScreenHeight};
     for (const Rect& notice : {banner, speech}) {
         EXPECT_TRUE(screen.contains(notice.origin()) && screen.contains({notice.maxX(), notice.maxY()}));
-        for (const char* name : {"PNL_BOSS1", "ATL_BOSS1_LV", "PB_HERO_HP", "BTN_ENTER_UI", "BTN_PAUSE"})
+        for (const char* name : {"PNL_BOSS1", "ATL_BOSS1_LV", "IMG_JiXian", "PB_HERO_HP", "BTN_ENTER_UI", "BTN_PAUSE"})
             EXPECT_FALSE(notice.intersects(onScreen(*hud.find(name)))) << name;
     }
     EXPECT_FALSE(banner.intersects(speech));
