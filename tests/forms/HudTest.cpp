@@ -257,5 +257,33 @@ TEST_F(HudTest, ADropNoticeShowsOnlyWhatItsKindNeeds)
     EXPECT_FALSE(potion->widget->find("ATL_REWARD_COUNT")->isVisible());
 }
 
+// The name of a boss's move lies over the place's name, which would show through its band.
+TEST_F(HudTest, ABossMoveHidesThePlaceNameUntilItHasGone)
+{
+    constexpr int kMidBannerTicks = 30;
+    constexpr int kPastBannerTicks = 100;
+    m_hud->showCommonMapName("落日神殿"_gbk);
+    m_hud->showBossSkill("断岳斩"_gbk, Color{255, 255, 255});
+    m_host.step(kMidBannerTicks);
+    EXPECT_TRUE(shown("LBL_BOSS_DBM"));
+    EXPECT_FALSE(shown("LBL_MAPNAME"));
+    // A second move while the first is named, and a new place meanwhile, keep the name away until the last has gone.
+    m_hud->showBossSkill("裁决斩"_gbk, Color{255, 255, 255});
+    m_hud->showCommonMapName("圣裁大厅"_gbk);
+    m_host.step(kMidBannerTicks);
+    EXPECT_EQ(m_hud->find("LBL_BOSS_DBM")->text(), "裁决斩");
+    EXPECT_FALSE(shown("LBL_MAPNAME"));
+    m_host.step(kPastBannerTicks);
+    EXPECT_FALSE(shown("IMG_BOSS_DBM"));
+    EXPECT_TRUE(shown("LBL_MAPNAME"));
+    EXPECT_EQ(m_hud->find("LBL_MAPNAME")->text(), "圣裁大厅");
+
+    // A place whose name was hidden does not get it back.
+    m_hud->hideCommonMapName();
+    m_hud->showBossSkill("断岳斩"_gbk, Color{255, 255, 255});
+    m_host.step(kPastBannerTicks);
+    EXPECT_FALSE(shown("LBL_MAPNAME"));
+}
+
 } // namespace
 } // namespace game

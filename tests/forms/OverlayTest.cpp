@@ -189,9 +189,11 @@ TEST_F(OverlayTest, ASpeakerWithoutAFaceLeavesItsRoomToTheWords)
 {
     const ui::Widget& glow = *overlay->find("IMG_CONVENIENCE_GLOW");
     const ui::Widget& name = *overlay->find("LBL_CONVENIENCE_NAME");
+    const ui::Widget& words = *overlay->find("LBL_CONVENIENCE_CONTENT");
     ASSERT_TRUE(overlay->showConvenienceDialog(*speech("站住！"_gbk, 4)));
     EXPECT_TRUE(glow.isVisible());
     const float besideAFace = name.position().x;
+    const float nameColumn = words.position().x - name.position().x;
     host.step(20);
     overlay->closeConvenienceDialog();
     host.step(20);
@@ -199,11 +201,13 @@ TEST_F(OverlayTest, ASpeakerWithoutAFaceLeavesItsRoomToTheWords)
     ASSERT_TRUE(overlay->showConvenienceDialog(*speech("回去吧。"_gbk, -1)));
     EXPECT_FALSE(glow.isVisible());
     EXPECT_LT(name.position().x, besideAFace);
-    EXPECT_EQ(overlay->find("LBL_CONVENIENCE_CONTENT")->position().x, name.position().x);
+    EXPECT_GT(nameColumn, 0);
+    EXPECT_EQ(words.position().x - name.position().x, nameColumn);
 }
 
-// The overlay is drawn above the HUD, so a boss's speech would hide the name of the skill that it casts.
-TEST_F(OverlayTest, ABossSkillBannerLiesClearOfASpeech)
+// The overlay is drawn above the HUD, so a boss's speech would hide the name of the skill that it casts; and both stay
+// off the boss's bar and the hero's corner, on the screen.
+TEST_F(OverlayTest, ABossSkillBannerAndASpeechLieClearOfEachOtherAndOfTheBars)
 {
     frmStencil& layouts = frmStencil::sharedFrmStencil();
     const auto onScreen = [](const ui::Widget& widget) {
@@ -212,9 +216,16 @@ TEST_F(OverlayTest, ABossSkillBannerLiesClearOfASpeech)
         const Point opposite = widget.toWorld({local.maxX(), local.maxY()});
         return Rect{corner, Size(opposite.x - corner.x, opposite.y - corner.y)};
     };
-    const ui::Widget& banner = *layouts.getForm(Layout::Hud)->find("IMG_BOSS_DBM");
-    const ui::Widget& speech = *layouts.getForm(Layout::SpeechBubble)->find("IMG_CONVENIENCE_BG");
-    EXPECT_FALSE(onScreen(banner).intersects(onScreen(speech)));
+    ui::Widget& hud = *layouts.getForm(Layout::Hud);
+    const Rect banner = onScreen(*hud.find("IMG_BOSS_DBM"));
+    const Rect speech = onScreen(*layouts.getForm(Layout::SpeechBubble)->find("IMG_CONVENIENCE_BG"));
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    for (const Rect& notice : {banner, speech}) {
+        EXPECT_TRUE(screen.contains(notice.origin()) && screen.contains({notice.maxX(), notice.maxY()}));
+        for (const char* name : {"PNL_BOSS1", "ATL_BOSS1_LV", "IMG_JiXian", "PB_HERO_HP", "BTN_ENTER_UI", "BTN_PAUSE"})
+            EXPECT_FALSE(notice.intersects(onScreen(*hud.find(name)))) << name;
+    }
+    EXPECT_FALSE(banner.intersects(speech));
 }
 
 TEST_F(OverlayTest, EveryHintBoxHasATextAndStaysOnTheScreen)

@@ -57,8 +57,8 @@ constexpr int kLoadingShotTicks = 20;
 /// How long the hero fights before a result is shown.
 constexpr int kRunTicks = 12 * kTicksPerSecond;
 constexpr int kArenaTicks = 3 * kTicksPerSecond;
-/// The computer-made players whom the hero befriends, so that the lists and the gifts have rows.
-constexpr int kFriendsMade = 3;
+/// The computer-made players whom the hero befriends, so that the lists and the gifts fill their wells.
+constexpr int kFriendsMade = 4;
 constexpr int kDaysPerWeek = 7;
 constexpr int kFightSignTicks = 2 * kTicksPerSecond;
 /// The opening of the sweep's results and the roll through its rows, which rests on the last whole row.

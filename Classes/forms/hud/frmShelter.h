@@ -180,6 +180,8 @@ private:
     bool m_lowHealthShown = false;
     bool m_furyFullShown = false;
     bool m_talkShown = false;
+    /// The place's name, hidden while the name of a boss's move lies over it.
+    bool m_placeUnderBanner = false;
 };
 
 } // namespace game

@@ -86,7 +86,15 @@ void frmShelter::showBossSkill(const GbkText& name, Color color)
     ui::Widget* label = find("LBL_BOSS_DBM");
     label->setText(name.utf8());
     label->setColor(color);
-    playAnimation(Layout::Hud, "Animation14", [banner] { banner->setVisible(false); });
+    // The banner lies over the place's name, whose words would show through it.
+    ui::Widget* place = find("LBL_MAPNAME");
+    m_placeUnderBanner = m_placeUnderBanner || place->isVisible();
+    place->setVisible(false);
+    playAnimation(Layout::Hud, "Animation14", [this, banner] {
+        banner->setVisible(false);
+        find("LBL_MAPNAME")->setVisible(m_placeUnderBanner);
+        m_placeUnderBanner = false;
+    });
 }
 
 void frmShelter::showKillAmyCount(const GbkText& text)
@@ -103,12 +111,19 @@ void frmShelter::hideKillAmyCount()
 void frmShelter::showCommonMapName(const GbkText& name)
 {
     find("IMG_MAPNAME_BG")->setVisible(!isInMainCastle());
-    reveal(find("LBL_MAPNAME")).setText(name.utf8());
+    ui::Widget& place = *find("LBL_MAPNAME");
+    place.setText(name.utf8());
+    // Under a boss's move, it comes back when the banner has gone.
+    if (find("IMG_BOSS_DBM")->isVisible())
+        m_placeUnderBanner = true;
+    else
+        place.setVisible(true);
 }
 
 void frmShelter::hideCommonMapName()
 {
     find("LBL_MAPNAME")->setVisible(false);
+    m_placeUnderBanner = false;
 }
 
 void frmShelter::showDoubleEXP(int time, const GbkText& unit)

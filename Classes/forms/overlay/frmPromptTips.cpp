@@ -51,7 +51,8 @@ bool frmPromptTips::init()
     m_timerPanel = find("IMG_TIMES_BG");
 
     m_speechLayout->setVisible(false);
-    m_speechTextX = m_speechLayout->find("LBL_CONVENIENCE_NAME")->position().x;
+    m_speechNameX = m_speechLayout->find("LBL_CONVENIENCE_NAME")->position().x;
+    m_speechTextX = m_speechLayout->find("LBL_CONVENIENCE_CONTENT")->position().x;
     for (const char* name : {"IMG_PROMPT_BG", "IMG_TIMES_BG", "IMG_MISSION_TIPS", "PNL_LEVELUP", "LBL_AUTO_TRACING",
                              "PNL_WARNING", "IMG_WARNING_NAMEBG", "PNL_FIGHTSTART"})
         find(name)->setVisible(false);

@@ -194,7 +194,8 @@ private:
     ui::Widget* m_timerPanel = nullptr;
     ui::Widget* m_speechLayout = nullptr;
     bool m_speechOpen = false;
-    /// Where the speaker and the words begin beside a portrait.
+    /// Where the speaker's name and the words begin beside a portrait.
+    float m_speechNameX = 0;
     float m_speechTextX = 0;
     bool m_rareEquipFree = true;
     bool m_timerRunning = false;

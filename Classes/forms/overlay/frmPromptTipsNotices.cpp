@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPortraitCount = 9;
 /// What a portrait and its glow take of a speech's width; a speaker without a face leaves it to the words.
-constexpr float kPortraitRoom = 76;
+constexpr float kPortraitRoom = 48;
 constexpr std::string_view kSpeechIn = "ConvenienceIn";
 constexpr std::string_view kSpeechOut = "ConvenienceOut";
 
@@ -54,9 +54,11 @@ bool frmPromptTips::showConvenienceDialog(const ConveniceDialog& dialog)
         m_speechLayout->find(fmt::format("IMG_CONVENIENCE_PORTRAIT_{}", i))->setVisible(i == dialog.portrait);
     const bool portrayed = isWithin(dialog.portrait, 0, kPortraitCount - 1);
     m_speechLayout->find("IMG_CONVENIENCE_GLOW")->setVisible(portrayed);
-    for (const char* text : {"LBL_CONVENIENCE_NAME", "LBL_CONVENIENCE_CONTENT"}) {
+    const float room = portrayed ? 0 : kPortraitRoom;
+    for (const auto& [text, x] :
+         {std::pair{"LBL_CONVENIENCE_NAME", m_speechNameX}, std::pair{"LBL_CONVENIENCE_CONTENT", m_speechTextX}}) {
         ui::Widget* label = m_speechLayout->find(text);
-        label->setPosition({m_speechTextX - (portrayed ? 0 : kPortraitRoom), label->position().y});
+        label->setPosition({x - room, label->position().y});
     }
     visualConvenience();
     m_speechLayout->setVisible(true);

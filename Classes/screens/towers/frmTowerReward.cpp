@@ -10,6 +10,8 @@
 #include "core/world/ZGame.h"
 #include "screens/dungeons/DungeonRules.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -25,6 +27,7 @@ frmTowerReward::frmTowerReward() : DungeonForm(FormId::TowerReward, LayerClass::
 bool frmTowerReward::init()
 {
     takeLayout(Layout::TowerReward);
+    m_itemsLeft = find("PNL_REWARD_ITEMS")->position().x;
     onClick("BTN_BACKGROUND", [this] { DismissWeaponDisplayAttribe(); });
     onClick("BTN_RECEIVE", &frmTowerReward::BTN_RECEIVE_Click);
     onClick("BTN_EXIT", [this] {
@@ -56,6 +59,8 @@ void frmTowerReward::showItems()
 {
     ui::Widget* holder = find("PNL_REWARD_ITEMS");
     holder->removeAllWidgets();
+    const float spare = std::max(0.0f, holder->contentSize().width - kCellWidth * std::ssize(m_items));
+    holder->setPosition({m_itemsLeft + spare / 2, holder->position().y});
     ui::Widget* stencil = find("PNL_ITEMS");
     for (int i = 0; i < std::ssize(m_items); ++i) {
         ui::Widget* panel = onClick(stencil->clone(), [this] { DismissWeaponDisplayAttribe(); });

@@ -25,6 +25,8 @@ private:
 
     RefPtr<TowerSet> m_floor;
     RewardList m_items;
+    /// Where the layout puts the row of cells, which stands in the middle of the room that it is given.
+    float m_itemsLeft = 0;
 };
 
 } // namespace game
