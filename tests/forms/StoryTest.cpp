@@ -128,8 +128,9 @@ TEST_F(StoryTest, AChoiceFitsItsAnswersHoweverManyCameBefore)
         const ui::Widget& dialog = *form.find("DIALOG");
         const Rect bounds = platform::boundsOf(dialog.localBounds(), dialog.toWorldTransform());
         EXPECT_FLOAT_EQ(bounds.height, each.dialogHeight);
-        if (middle)
+        if (middle) {
             EXPECT_FLOAT_EQ(bounds.y + bounds.height / 2, *middle);
+        }
         middle = bounds.y + bounds.height / 2;
         for (int answer = 0; answer < std::min(each.answers, 5); ++answer)
             EXPECT_TRUE(bounds.contains(list->widgets()[answer]->worldCenter())) << answer;
