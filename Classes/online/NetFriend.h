@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// The most friends that a player can have.
+constexpr int kMostFriends = 30;
+
 /// A player in a friend list, or the player's own entry.
 class NetFriend : public Record<NetFriend>, public HeroSummary {
 public:

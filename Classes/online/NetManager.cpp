@@ -13,8 +13,6 @@
 #include "platform/base/Digest.h"
 #include "platform/base/Services.h"
 
-#include <cstdlib>
-
 namespace game {
 namespace {
 
@@ -310,19 +308,6 @@ void NetManager::getServerTimeWithForbid(NetReply reply, TimedFeature feature)
 {
     get(std::move(reply), "serverTimeWithForbid.jsp", Form().add("gv", kGameVersion).add("type", toInt(feature)),
         kShortSeconds);
-}
-
-std::int64_t replyNumber(const platform::HttpResponse& reply)
-{
-    constexpr int kDecimal = 10;
-    return std::strtoll(ZTools::getResponseData(reply).c_str(), nullptr, kDecimal);
-}
-
-std::string replyText(const platform::HttpResponse& reply)
-{
-    std::string text = ZTools::getResponseData(reply);
-    text.resize(text.find('\0'));
-    return text;
 }
 
 } // namespace game

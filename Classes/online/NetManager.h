@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "online/Replies.h"
 #include "platform/base/Http.h"
 #include "server/Codes.h"
 
@@ -106,10 +107,5 @@ inline NetManager& net()
 {
     return NetManager::sharedNetManager();
 }
-
-/// A decimal reply, such as a code or a time; 0 when it begins with no number.
-std::int64_t replyNumber(const platform::HttpResponse& reply);
-/// The reply text without its closing NUL.
-std::string replyText(const platform::HttpResponse& reply);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "online/NetNotice.h"
 
+#include "online/Replies.h"
 #include "platform/base/Json.h"
 
 namespace game {
@@ -10,6 +11,15 @@ void NetNotice::parseData(std::string_view reply)
     needNotice = notice["needNotice"].asInt() == 1;
     if (needNotice)
         content = notice["content"].asText();
+}
+
+void NetNotice::readReply(const platform::HttpResponse& reply)
+{
+    const std::optional<std::string> text = wholeReply(reply);
+    if (text && platform::JsonDocument(*text).root().isObject())
+        parseData(*text);
+    else
+        cleanData();
 }
 
 void NetNotice::cleanData()

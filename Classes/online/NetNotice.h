@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/Record.h"
+#include "platform/base/Http.h"
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace game {
 struct NetNotice : Record<NetNotice> {
     /// A reply without a notice keeps the old text.
     void parseData(std::string_view reply);
+    /// Reads the notice of a reply; one that failed or is no JSON object brings none.
+    void readReply(const platform::HttpResponse& reply);
     void cleanData();
 
     bool needNotice = false;

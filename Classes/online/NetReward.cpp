@@ -2,40 +2,69 @@
 
 #include "core/items/GoodsSystem.h"
 #include "core/items/WeaponSystem.h"
-#include "platform/base/Json.h"
+#include "online/Replies.h"
 
 namespace game {
+namespace {
 
-void NetReward::parseJSONData(std::string_view reply)
+// What a hero can hold; a reward of more came from no server of ours.
+constexpr int kMostMoney = 100'000'000;
+constexpr int kMostDiamonds = 100'000'000;
+constexpr int kMostExploit = 9'999'999;
+
+} // namespace
+
+bool NetReward::parseJSONData(std::string_view reply)
 {
-    constexpr int kNoId = -1;
     const platform::JsonDocument outer(reply);
     NeedReward = outer["NeedReward"].asInt() == 1;
     if (!NeedReward)
-        return;
-    weekRank = outer["weekRank"].asInt();
-    Describe = outer["Describe"].asText();
+        return true;
+    const bool read = readReward(outer.root());
+    if (!read)
+        cleanData();
+    return read;
+}
 
+bool NetReward::readReward(platform::JsonView outer)
+{
+    constexpr int kNoId = -1;
+    const std::optional<int> rank = replyAmount(outer["weekRank"]);
     const platform::JsonDocument inner(outer["RewardGoods"].asText());
     const platform::JsonView reward = inner["NETReward"];
     const platform::JsonView amounts = reward["BASEValue"];
-    Money = amounts["Money"].asInt();
-    Diamond = amounts["Diamond"].asInt();
-    Exploit = amounts["Exploit"].asInt();
-    StrengthAttributeCount = amounts["StrengthAttributeCount"].asInt();
+    const std::optional<int> money = replyAmount(amounts["Money"], kMostMoney);
+    const std::optional<int> diamonds = replyAmount(amounts["Diamond"], kMostDiamonds);
+    const std::optional<int> exploit = replyAmount(amounts["Exploit"], kMostExploit);
+    const std::optional<int> blessings = replyAmount(amounts["StrengthAttributeCount"]);
+    if (!rank || !reward.isObject() || !money || !diamonds || !exploit || !blessings)
+        return false;
+    weekRank = *rank;
+    Describe = outer["Describe"].asText();
+    Money = *money;
+    Diamond = *diamonds;
+    Exploit = *exploit;
+    StrengthAttributeCount = *blessings;
 
     for (platform::JsonView entry : reward["WPArray"].elements()) {
+        const std::optional<int> smelt = replyAmount(entry["SL"], Weapon::kMaxSmeltLevel);
+        if (!smelt)
+            return false;
         if (Weapon* piece = WeaponSystem::sharedWeaponSystem().createAWeapon(entry["ID"].asInt(kNoId))) {
-            piece->setSmeltLevel(entry["SL"].asInt());
+            piece->setSmeltLevel(*smelt);
             weapons.emplace_back(piece);
         }
     }
     for (platform::JsonView entry : reward["GDArray"].elements()) {
+        const std::optional<int> count = replyAmount(entry["Count"]);
+        if (!count)
+            return false;
         if (GoodsBase* stack = GoodsSystem::sharedGoodsSystem().createAGoods(entry["ID"].asInt(kNoId))) {
-            stack->setCount(entry["Count"].asInt());
+            stack->setCount(*count);
             goods.emplace_back(stack);
         }
     }
+    return true;
 }
 
 void NetReward::cleanData()

@@ -4,6 +4,7 @@
 #include "core/world/RewardState.h"
 #include "online/ArenaEntry.h"
 #include "online/OnlineState.h"
+#include "online/Replies.h"
 
 namespace game {
 namespace {
@@ -55,10 +56,12 @@ ZGame::Players& ZGame::getCURPKList()
     return online->arenaList == ArenaList::Score ? online->scoreList : online->fightingList;
 }
 
-void ZGame::parsePKList(std::string_view text, bool withOwnRanks)
+bool ZGame::parsePKList(std::string_view text, bool withOwnRanks)
 {
     const JsonDocument reply(text);
     const JsonView rows = reply.root();
+    if (!isListOfObjects(rows))
+        return false;
     const int count = std::min(rows.size() - (withOwnRanks ? kOwnRankRows : 0), kArenaListCapacity);
     Players& list = getCURPKList();
     list.clear();
@@ -70,17 +73,19 @@ void ZGame::parsePKList(std::string_view text, bool withOwnRanks)
         self.previousCMRank = std::exchange(self.CMRank, rows.at(count)["CMRank"].asInt());
         self.FTRank = rows.at(count + 1)["FTRank"].asInt();
     }
+    return true;
 }
 
-void ZGame::parseFriendList(std::string_view text, Friends& list)
+bool ZGame::parseFriendList(std::string_view text, Friends& list)
 {
     logDebug("{}", text.substr(0, text.find('\0')));
     const JsonDocument reply(text);
-    if (!reply.root().isArray())
-        return;
+    if (!isListOfObjects(reply.root()))
+        return false;
     list.clear();
     for (const JsonView row : reply.root().elements())
         list.push_back(readFriendEntry(row));
+    return true;
 }
 
 void ZGame::sortFriendListBYRank(Friends& list, ArenaList key)

@@ -54,9 +54,23 @@ void openRegistration()
     showForm(FormId::PlayerRegister);
 }
 
-void takeUid(const JsonDocument& check)
+/// The user check's reply, when it has a code.
+std::optional<JsonDocument> readUserCheck(const HttpResponse& reply)
 {
-    online().self->uid = online().ownFriendEntry->uid = check["id"].asInt();
+    std::optional<JsonDocument> check = replyObject(reply);
+    if (!check || !(*check)["returnValue"].isInt())
+        return std::nullopt;
+    return check;
+}
+
+/// Takes the uid of a known player; false when the check gave none.
+bool takeUid(const JsonDocument& check)
+{
+    const std::optional<int> uid = requiredAmount(check["id"]);
+    if (!uid)
+        return false;
+    online().self->uid = online().ownFriendEntry->uid = *uid;
+    return true;
 }
 
 } // namespace
@@ -77,42 +91,45 @@ void ZHero::intoPK()
 
 void ZHero::CheckPKUserValidCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<JsonDocument> read = readUserCheck(reply);
+    if (!read)
         return giveUpArena(*this, kServerBusy);
-    const std::string text = replyText(reply);
-    const JsonDocument check(text);
+    const JsonDocument& check = *read;
     switch (check["returnValue"].asInt()) {
-    case net_code::kDone:
-        online().self->setScore(check["CMScore"].asInt());
-        takeUid(check);
+    case net_code::kDone: {
+        const std::optional<int> score = requiredAmount(check["CMScore"]);
+        if (!score || !takeUid(check))
+            return giveUpArena(*this, kServerBusy);
+        online().self->setScore(*score);
         net().checkPKNoticeFromServer({this, &ZHero::CheckNoticeFromServer});
         return net().getServerTime({this, &ZHero::CheckEnterPKTimeFromServer});
+    }
     case net_code::kNotRegistered:
         return openRegistration();
     case net_code::kRankingNotReady:
         return giveUpArena(*this, kRankingNotReady);
     case net_code::kNewerVersion:
         return giveUpArena(*this, kNewerVersion);
-    case net_code::kMaintenance:
-        return giveUpArena(*this, check["Tips"].asText());
+    case net_code::kMaintenance: {
+        const std::string tips = check["Tips"].asText();
+        return giveUpArena(*this, tips.empty() || tips.find('\0') != std::string::npos ? kServerBusy : tips);
+    }
     default:
-        return giveUpArena(*this, text);
+        return giveUpArena(*this, kServerBusy);
     }
 }
 
 void ZHero::CheckNoticeFromServer(const HttpResponse& reply)
 {
-    if (reply.succeeded())
-        online().notice->parseData(replyText(reply));
-    else
-        online().notice->cleanData();
+    online().notice->readReply(reply);
 }
 
 void ZHero::CheckEnterPKTimeFromServer(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now)
         return giveUpArena(*this, kRankingNotReady);
-    online().serverTime = replyNumber(reply);
+    online().serverTime = *now;
     online().self->updateMYInfos();
     GameRecord::sharedGameRecord().saveRMS(record::kNetObject);
     net().updateInfo({this, &ZHero::HideUploadDataCallBack}, *online().self);
@@ -128,24 +145,25 @@ void ZHero::HideUploadDataCallBack(const HttpResponse& reply)
 
 void ZHero::getTopListCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> list = wholeReply(reply);
+    if (!list || !world().parsePKList(*list, true))
         return giveUpArena(*this, kRankingNotReady);
-    world().parsePKList(replyText(reply), true);
     net().checkReward({this, &ZHero::CheckRewardCallBack}, *online().self);
 }
 
 void ZHero::CheckRewardCallBack(const HttpResponse& reply)
 {
-    if (reply.succeeded())
-        online().reward->parseJSONData(replyText(reply));
+    // No reward, or none that can be believed, leaves the chain going.
+    if (const std::optional<std::string> text = wholeReply(reply))
+        online().reward->parseJSONData(*text);
     net().CheckPKWeekReward({this, &ZHero::CheckPKWeekRewardCallBack}, *online().self);
 }
 
 void ZHero::CheckPKWeekRewardCallBack(const HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (reply.succeeded())
-        online().weekReward->parseJSONData(replyText(reply));
+    if (const std::optional<std::string> text = wholeReply(reply))
+        online().weekReward->parseJSONData(*text);
     MusicInfo::sharedMusicInfo().playMusicWithFadeInAndOut(kLevelMusic);
     showForm(FormId::PKBackground);
     showForm(FormId::PKMain);
@@ -183,36 +201,32 @@ void ZHero::intoFriendPKResult(ArenaResult result)
 
 void ZHero::CheckFriendSystemUserValidCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
-        return giveUpFriends(*this, kServerBusy);
-    const std::string text = replyText(reply);
-    const JsonDocument check(text);
-    const int code = check["returnValue"].asInt();
+    const std::optional<JsonDocument> check = readUserCheck(reply);
+    const int code = check ? (*check)["returnValue"].asInt() : 0;
     if (code == net_code::kNotRegistered)
         return openRegistration();
-    if (code != net_code::kDone)
-        return giveUpFriends(*this, text);
-    takeUid(check);
+    if (code != net_code::kDone || !takeUid(*check))
+        return giveUpFriends(*this, kServerBusy);
     net().getFriendInfos({this, &ZHero::checkFriendRankCallBack}, *online().ownFriendEntry, FriendType::Friends);
 }
 
 void ZHero::checkFriendRankCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !ZGame::parseFriendList(*text, online().friends))
         return giveUpFriends(*this, kNothingFound);
-    const std::string text = replyText(reply);
     online().friendViewBeforeFight.reset();
-    ZGame::parseFriendList(text, online().friends);
-    ZGame::parseFriendList(text, online().friendRanks);
+    ZGame::parseFriendList(*text, online().friendRanks);
     online().ownFriendEntry->updateMYInfos();
     net().getDailyReward({this, &ZHero::CheckEnterFriendTimeFromServer});
 }
 
 void ZHero::CheckEnterFriendTimeFromServer(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now)
         return giveUpFriends(*this, kNotConnected);
-    online().serverTime = replyNumber(reply);
+    online().serverTime = *now;
     if (online().suggestedFriends.empty())
         net().getRecommandFriends({this, &ZHero::CheckSuggestFriendCallBack});
     else
@@ -221,9 +235,9 @@ void ZHero::CheckEnterFriendTimeFromServer(const HttpResponse& reply)
 
 void ZHero::CheckSuggestFriendCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !ZGame::parseFriendList(*text, online().suggestedFriends))
         return giveUpFriends(*this, kNotConnected);
-    ZGame::parseFriendList(replyText(reply), online().suggestedFriends);
     CheckSuggestFriendWithoutSearch();
 }
 
@@ -234,10 +248,10 @@ void ZHero::CheckSuggestFriendWithoutSearch()
 
 void ZHero::updateMYFriendInfoCallBack(const HttpResponse& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !parseMYFriends(*text))
         return giveUpFriends(*this, kNothingFound);
     closeForm(FormId::Waiting);
-    parseMYFriends(replyText(reply));
     world().addSelfToFriendRanks(ArenaList::Score);
     showForm(FormId::FriendMain);
 }
@@ -251,9 +265,11 @@ void ZHero::exitFriendSystem(FormResult)
         world().switchToState(GameState::Run);
 }
 
-void ZHero::parseMYFriends(std::string_view text)
+bool ZHero::parseMYFriends(std::string_view text)
 {
     const JsonDocument counters(text);
+    if (!counters.root().isObject())
+        return false;
     NetFriend& own = *online().ownFriendEntry;
     own.Available = counters["Available"].asInt() != 0;
     own.CMRank = counters["CMRank"].asInt();
@@ -261,6 +277,7 @@ void ZHero::parseMYFriends(std::string_view text)
     own.hasApplicationsSent = counters["ApplyToCount"].asInt() > 0;
     own.hasApplicationsReceived = counters["ApplyFromCount"].asInt() > 0;
     own.hasNewMail = counters["HasNewMail"].asBool();
+    return true;
 }
 
 void ZHero::updateMYRank(std::string_view text)

@@ -171,6 +171,7 @@ TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
             closeForm(form);
     };
 
+    // Codes that end a chain. What is not an answer of the user check is told as its failure, never shown.
     const struct {
         bool arena;
         const char *body, *message;
@@ -178,13 +179,20 @@ TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
         {true, R"({"returnValue":1002})", "排行榜结果"},
         {true, R"({"returnValue":1003})", "有新版本"},
         {true, R"({"returnValue":1005,"Tips":"维护中"})", "维护中"},
-        {true, "%s {}\r\n", "%s {}"},
-        {false, R"({"returnValue":1002})", "1002"},
+        {true, R"({"returnValue":1005})", "服务器好挤呀"},
+        {true, R"({"returnValue":1000,"id":7})", "服务器好挤呀"},
+        {true, R"({"returnValue":1000,"CMScore":-5,"id":7})", "服务器好挤呀"},
+        {true, R"({"returnValue":1000,"CMScore":100,"id":-7})", "服务器好挤呀"},
+        {true, "%s {}\r\n", "服务器好挤呀"},
+        {true, "<html><body>502 Bad Gateway</body></html>", "服务器好挤呀"},
+        {false, R"({"returnValue":1002})", "服务器好挤呀"},
+        {false, R"({"returnValue":"1000","id":7})", "服务器好挤呀"},
     };
     for (const auto& [arena, body, message] : codes) {
         SCOPED_TRACE(body);
         script(body);
         leaves(arena, message);
+        EXPECT_FALSE(shows("returnValue") || shows("html"));
     }
 
     // Every other request of both chains, with what its failure tells; none where the chain does without it.
@@ -205,17 +213,32 @@ TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
         {false, "recommandFriends", "服务器暂未连接成功"},
         {false, "searchMYFriendInfo", "暂时未查询到结果"},
     };
-    // A lost connection, an error, and replies that say nothing.
-    const std::pair<int, const char*> faults[] = {{0, ""}, {500, ""}, {200, ""}, {200, "garbage"}};
-    script(R"({"returnValue":1000,"CMScore":100,"id":7})");
+    // What each request is answered when it goes well.
+    const std::pair<const char*, const char*> answers[] = {
+        {"checkUserIDEX", R"({"returnValue":1000,"CMScore":100,"id":7})"},
+        {"checkNotice", R"({"needNotice":0})"},
+        {"serverTime", "1700000000"},
+        {"TopList", "[]"},
+        {"checkReward", R"({"NeedReward":0})"},
+        {"checkPKWeekReward", R"({"NeedReward":0})"},
+        {"getFriendInfo", "[]"},
+        {"recommandFriends", "[]"},
+        {"searchMYFriendInfo", "{}"},
+    };
+    // A lost connection, an error, and replies that say nothing: empty, cut by a NUL, or of another shape.
+    const std::pair<int, std::string> faults[] = {
+        {0, ""}, {500, ""}, {200, ""}, {200, "garbage"}, {200, std::string("[]\0[{}]", 6)}, {200, "<html>"}};
+    script("");
     for (const auto& [arena, path, failed] : steps) {
         for (const auto& [status, body] : faults) {
             SCOPED_TRACE(fmt::format("{} {} {} {}", arena, path, status, body));
             ScriptedServer server;
+            for (const auto& [answered, answer] : answers)
+                server.answer(answered, 200, answer);
             server.answer(path, status, body);
-            // The user check shows what it cannot read.
-            const char* message = status == 200 ? (std::string_view(path) == "checkUserIDEX" ? body : nullptr) : failed;
-            message ? leaves(arena, message) : goesOn(arena);
+            // Only the success of the upload counts.
+            const bool unread = status == 200 && std::string_view(path) == "updateInfoEncoderEX";
+            failed && !unread ? leaves(arena, failed) : goesOn(arena);
         }
     }
 
@@ -286,6 +309,8 @@ TEST_F(ClientTest, AFriendFightEndsOnceAndAFailedWayBackGoesHome)
     become("42");
     script("[]");
     ScriptedServer server;
+    server.answer("serverTime", 200, "1700000000");
+    server.answer("searchMYFriendInfo", 200, "{}");
     online().suggestionsShown = true;
     world().fightMode = FightMode::Arena;
     online().friendFight = true;
@@ -377,6 +402,69 @@ TEST_F(ClientTest, ListsAreReadAndSorted)
     for (const NetFriend* entry : list)
         order += entry->UserID;
     EXPECT_EQ(order, "25BA");
+}
+
+TEST_F(ClientTest, OnlyRewardsThatAHeroCanHoldAreBelieved)
+{
+    const auto reward = [](std::string_view amounts, std::string_view lists = R"(\"WPArray\":[],\"GDArray\":[])") {
+        return fmt::format(R"({{"NeedReward":1,"weekRank":2,"Describe":"奖励","RewardGoods":)"
+                           R"("{{\"NETReward\":{{\"BASEValue\":{{{}}},{}}}}}"}})",
+                           amounts, lists);
+    };
+    const struct {
+        std::string reply;
+        bool believed;
+    } cases[] = {
+        {reward(R"(\"Money\":100000000,\"Diamond\":100000000,\"Exploit\":9999999)"), true},
+        {reward(R"(\"Money\":-500)"), false},
+        {reward(R"(\"Diamond\":-1)"), false},
+        {reward(R"(\"Exploit\":-30)"), false},
+        {reward(R"(\"StrengthAttributeCount\":-2)"), false},
+        {reward(R"(\"Money\":100000001)"), false},
+        {reward(R"(\"Exploit\":10000000)"), false},
+        {reward(R"(\"Money\":2.5)"), false},
+        {reward(R"(\"Money\":\"500\")"), false},
+        {reward(R"(\"Money\":5)", R"(\"GDArray\":[{\"ID\":1,\"Count\":-4}])"), false},
+        {reward(R"(\"Money\":5)", R"(\"WPArray\":[{\"ID\":2,\"SL\":21}])"), false},
+        {R"({"NeedReward":1,"weekRank":-1,"RewardGoods":"{\"NETReward\":{}}"})", false},
+        {R"({"NeedReward":1,"Describe":"奖励","RewardGoods":"<html>"})", false},
+    };
+    NetReward& record = *online().reward;
+    for (const auto& [reply, believed] : cases) {
+        SCOPED_TRACE(reply);
+        record.cleanData();
+        EXPECT_EQ(record.parseJSONData(reply), believed);
+        EXPECT_EQ(record.NeedReward, believed);
+        if (!believed) {
+            EXPECT_EQ(std::tuple(record.Money, record.Diamond, record.Exploit, record.StrengthAttributeCount),
+                      std::tuple(0, 0, 0, 0));
+            EXPECT_TRUE(record.goods.empty() && record.weapons.empty());
+        }
+    }
+}
+
+TEST(Replies, AreBelievedInTheirOwnShapeOnly)
+{
+    const auto ok = [](std::string body) { return platform::HttpResponse{.status = 200, .body = std::move(body)}; };
+    EXPECT_EQ(replySeconds(ok("1700000000\r\n")), std::int64_t{1'700'000'000});
+    EXPECT_EQ(replySeconds(ok(" 42 ")), std::int64_t{42});
+    for (const char* time : {"", "-5", "17e8", "1700000000x", "<html>", "{}", "99999999999999999999"})
+        EXPECT_EQ(replySeconds(ok(time)), std::nullopt) << time;
+    EXPECT_EQ(replySeconds(ok(std::string("17\0", 3))), std::nullopt);
+    EXPECT_EQ(replySeconds({.status = 500, .body = "17"}), std::nullopt);
+
+    const auto action = replyAction(ok(R"({"result":1000,"describe":"好"})"));
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->done());
+    for (const char* answer :
+         {R"({"result":1000})", R"({"describe":"好"})", R"({"result":"1000","describe":"好"})",
+          R"({"result":1000,"describe":""})", R"({"result":1000,"describe":"a\u0000b"})", R"([1000])", "1000"})
+        EXPECT_FALSE(replyAction(ok(answer))) << answer;
+
+    for (const char* id : {"10000000", "99999999", "200001"})
+        EXPECT_TRUE(isUserId(id)) << id;
+    for (const char* id : {"", "0", "012345", "<html>", R"({"UserID":"1"})", "12 34", "-1", "1234567890123456789"})
+        EXPECT_FALSE(isUserId(id)) << id;
 }
 
 TEST(Rating, FollowsTheEloExpectation)

@@ -7,6 +7,9 @@
 #include "tests/plays/ClickPlay.h"
 #include "tests/support/ScriptedServer.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -216,9 +219,73 @@ TEST_F(FriendsPlay, GiftsComeBackAndArePaidOnce)
     EXPECT_EQ(hero().getDiamond(), diamonds + 15);
     EXPECT_TRUE(GameRecord::IsFileExist(record::kJournal));
 
-    server.answer("getAllMail", 200, "garbage");
     press("BTN_GIVE_SYSTEM");
     expectMessage("还没有好友赠送的礼物哟");
+}
+
+TEST_F(FriendsPlay, RepliesThatNoServerSendsAreToldAsFailuresAndPayNothing)
+{
+    openWithFriends(2);
+    press("BTN_GIVE_ALL");
+    expectMessage("所有好友");
+    const int gold = hero().getMoney();
+    const int diamonds = hero().getDiamond();
+    const auto journal = [this] {
+        std::ifstream file(std::filesystem::path(m_options.saveFolder) / record::kJournal, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string saved = journal();
+    ScriptedServer server;
+
+    // More gifts than a friend list holds.
+    std::string gifts = R"({"UserID":"200010","NickName":"x","Icon":1})";
+    for (int gift = 1; gift < 1000; ++gift)
+        gifts += R"(,{"UserID":"200010","NickName":"x","Icon":1})";
+    server.answer("getAllMail", 200, "[" + gifts + "]");
+    press("BTN_GIVE_SYSTEM");
+    expectMessage("暂时未查询到结果");
+    EXPECT_FALSE(shownForm(FormId::MailMain));
+    server.answer("getAllMail", 200, "<html><body>Bad Gateway</body></html>");
+    press("BTN_GIVE_SYSTEM");
+    expectMessage("暂时未查询到结果");
+    EXPECT_FALSE(shownForm(FormId::MailMain));
+    server.mend();
+
+    // Collecting the two real gifts, answered by what is no answer.
+    const std::string collected[] = {"", std::string("\0", 1), std::string(R"({"result":1000,"describe":"x"})", 28),
+                                     "<html>500</html>", R"({"result":1000})", R"({"result":1000,"describe":""})",
+                                     R"([{"result":1000,"describe":"领取成功"}])"};
+    for (const std::string& body : collected) {
+        SCOPED_TRACE(body);
+        server.answer("receiveAllMail", 200, body);
+        press("BTN_GIVE_SYSTEM");
+        ASSERT_EQ(rows("SV_MAIL").size(), 2u);
+        press("BTN_RECEIVE");
+        expectMessage("领取失败，请稍后再试");
+        EXPECT_FALSE(shows("html"));
+    }
+    EXPECT_EQ(std::tuple(hero().getMoney(), hero().getDiamond()), std::tuple(gold, diamonds));
+    EXPECT_EQ(journal(), saved);
+
+    // A row's action, and a search.
+    server.answer("deleteAFriends", 200, std::string("{\0}", 3));
+    pressInRow(kTabList, 0, "BTN_DEL_FRIEND");
+    press("BTN_YES");
+    expectMessage("删除好友失败，请稍后再试");
+    EXPECT_EQ(rows(kTabList).size(), 2u);
+    server.answer("searchUser", 200, "");
+    search("200011");
+    expectMessage("暂时未查询到结果");
+    server.answer("getFriendInfo", 200, R"({"UserID":"200010"})");
+    press("BTN_APPLY_FROM");
+    expectMessage("暂时未查询到结果");
+    EXPECT_FALSE(drawn("BTN_MYFRIEND")->isBright());
+
+    server.mend();
+    press("BTN_GIVE_SYSTEM");
+    press("BTN_RECEIVE");
+    expectMessage("领取成功");
+    EXPECT_EQ(std::tuple(hero().getMoney(), hero().getDiamond()), std::tuple(gold + 1000, diamonds + 10));
 }
 
 TEST_F(FriendsPlay, TheRankingListsThePlayerOnceAndListsShrinkAgain)
@@ -232,9 +299,12 @@ TEST_F(FriendsPlay, TheRankingListsThePlayerOnceAndListsShrinkAgain)
         ScriptedServer server;
         server.answer("getFriendInfo", 200, "garbage");
         press("BTN_TURN_LEFT");
+        expectMessage("暂时未查询到结果");
     }
-    EXPECT_TRUE(drawn("IMG_FT_LIST") && !drawn("IMG_CM_LIST"));
+    EXPECT_TRUE(drawn("IMG_CM_LIST") && !drawn("IMG_FT_LIST"));
     EXPECT_EQ(rows(kRankList).size(), 6u);
+    press("BTN_TURN_LEFT");
+    EXPECT_TRUE(drawn("IMG_FT_LIST") && !drawn("IMG_CM_LIST"));
 
     press("BTN_EXIT");
     openFriends();
@@ -272,7 +342,7 @@ TEST_F(FriendsPlay, FailedRequestsAreToldAndChangeNothing)
     server.answer("deleteAFriends", 200, "garbage");
     press("BTN_DEL_FRIEND");
     press("BTN_YES");
-    press("BTN_BG");
+    expectMessage("删除好友失败，请稍后再试");
     EXPECT_TRUE(drawn("BTN_GIVE_MONEY") && drawn("IMG_CM_LIST"));
     EXPECT_FALSE(drawn("BTN_MYFRIEND")->isBright());
 

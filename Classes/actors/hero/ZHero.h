@@ -236,7 +236,8 @@ public:
     void RetryUploadDataCallBack(FormResult answer);
     /// Restores the hero, loads the town and forgets the fight.
     void leaveArenaLevel();
-    static void parseMYFriends(std::string_view text);
+    /// False, and nothing read, when the text is no JSON object.
+    static bool parseMYFriends(std::string_view text);
     static void updateMYRank(std::string_view text);
 
 private:

@@ -427,9 +427,10 @@ public:
     Players& getCURPKList();
     /// The current list, whatever is asked for.
     Players& getPKListWithType(ArenaList) { return getCURPKList(); }
-    void parsePKList(std::string_view text, bool withOwnRanks);
-    /// A text that is no array leaves the list as it is.
-    static void parseFriendList(std::string_view text, Friends& list);
+    /// A text that is no array of players leaves the list as it is, and gives false.
+    bool parsePKList(std::string_view text, bool withOwnRanks);
+    /// The same.
+    static bool parseFriendList(std::string_view text, Friends& list);
     /// Those who cannot be challenged come last, in reverse.
     static void sortFriendListBYRank(Friends& list, ArenaList key);
     /// Adds the own friend entry to the friend rank list, unless it is there, and sorts the list.

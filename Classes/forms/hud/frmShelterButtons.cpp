@@ -275,11 +275,12 @@ void frmShelter::enterTimeLimitedBoss()
 void frmShelter::CheckEnterACTTimeFromServer(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (!reply.succeeded()) {
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now) {
         tell("服务器好挤呀，咱们休息一会儿再来吧"_gbk);
         return;
     }
-    world().rewards->activityTime = replyNumber(reply);
+    world().rewards->activityTime = *now;
     world().PrepareToDuplicate(DungeonMode::TimeLimited, false);
 }
 

@@ -60,13 +60,14 @@ void frmPromptTips::askServerTime(TimedFeature feature, void (frmPromptTips::*on
 std::optional<std::int64_t> frmPromptTips::takeServerTime(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (!reply.succeeded()) {
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now) {
         onCallBack(FormResult::No);
         tell("无法连接服务器，网络不可用或服务器维护，请确认网络或稍后重试。"_gbk);
         return std::nullopt;
     }
     onCallBack(FormResult::Yes);
-    return replyNumber(reply);
+    return now;
 }
 
 void frmPromptTips::CheckEnterCPTimeFromServer(const platform::HttpResponse& reply)

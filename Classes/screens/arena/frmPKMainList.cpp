@@ -28,12 +28,16 @@ OnlineState& online()
     return *world().online;
 }
 
-void parsePKRandomList(std::string_view text)
+/// False, and the cache as it was, when the text is no list of players.
+bool parsePKRandomList(std::string_view text)
 {
     const platform::JsonDocument candidates(text);
+    if (!isListOfObjects(candidates.root()))
+        return false;
     online().opponentCache.clear();
     for (const platform::JsonView row : candidates.root().elements())
         online().opponentCache.push_back(readArenaEntry(row));
+    return true;
 }
 
 } // namespace
@@ -130,8 +134,8 @@ void frmPKMain::getTopListCallBack(const HttpResponse& reply)
     closeForm(FormId::Waiting);
     const bool nearby = std::exchange(m_nearbyAsked, false);
     const std::optional<ArenaList> previous = std::exchange(m_previousList, std::nullopt);
-    if (reply.succeeded()) {
-        world().parsePKList(replyText(reply), !nearby);
+    const std::optional<std::string> list = wholeReply(reply);
+    if (list && world().parsePKList(*list, !nearby)) {
         initPKTables();
         showOwnRanks();
     } else {
@@ -158,8 +162,8 @@ void frmPKMain::BTN_ADD_FRIEND_Click(ui::Widget& button)
 void frmPKMain::addAFriendCallBack(const HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (reply.succeeded())
-        tell(GbkText::fromUtf8(platform::JsonDocument(replyText(reply))["describe"].asText()));
+    if (const std::optional<ActionReply> answer = replyAction(reply))
+        tell(GbkText::fromUtf8(answer->describe));
     else
         tell("好友申请失败，请稍后再试"_gbk);
 }
@@ -194,12 +198,11 @@ void frmPKMain::BTN_PK_RANDOM_Click()
 void frmPKMain::getRandomPKObject(const HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    const std::string text = replyText(reply);
-    if (!reply.succeeded() || text.empty()) {
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !parsePKRandomList(*text)) {
         tell("没有敢应战的勇士耶，再找找看吧。"_gbk);
         return;
     }
-    parsePKRandomList(text);
     FindPKObject();
 }
 

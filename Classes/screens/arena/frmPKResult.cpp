@@ -74,11 +74,11 @@ void frmPKResult::BTN_CONTINUE_Click()
 void frmPKResult::getTopListCallBack(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (!reply.succeeded()) {
+    const std::optional<std::string> list = wholeReply(reply);
+    if (!list || !world().parsePKList(*list, true)) {
         tell("排行榜数据加载失败,请检查网络后重试"_gbk);
         return;
     }
-    world().parsePKList(replyText(reply), true);
     m_continue->setEnabled(false);
     playAnimation(m_look.layout, kClosing, &frmPKResult::backToArena);
 }

@@ -76,8 +76,8 @@ void frmAward::EnterActionFinished()
 void frmAward::CheckEnterAwardChapterTimeFromServer(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (reply.succeeded())
-        checkReceiveAwardChapter(replyNumber(reply));
+    if (const std::optional<std::int64_t> now = replySeconds(reply))
+        checkReceiveAwardChapter(*now);
     else
         tell("连接服务器超时，请关闭页面稍等几分钟后再尝试一次。"_gbk);
 }

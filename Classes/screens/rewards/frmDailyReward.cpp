@@ -227,8 +227,8 @@ void frmDailyReward::BTN_RECEIVE_Click(ui::Widget& button)
 void frmDailyReward::checkReceiveTimeFromServer(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (reply.succeeded())
-        claimIfNewDay(replyNumber(reply));
+    if (const std::optional<std::int64_t> now = replySeconds(reply))
+        claimIfNewDay(*now);
     else
         tell("领取失败,请联网后重试"_gbk);
 }

@@ -131,8 +131,8 @@ void frmNewReward::askServerTime(TimeHandler handler)
 std::optional<std::int64_t> frmNewReward::takeServerTime(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (reply.succeeded())
-        return replyNumber(reply);
+    if (const std::optional<std::int64_t> now = replySeconds(reply))
+        return now;
     tell("服务器好挤呀，咱们休息一会儿再来吧"_gbk);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "screens/social/SocialForm.h"
 
 #include "core/bridge/SMSInfo.h"
+#include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "online/ArenaEntry.h"
 
@@ -45,23 +46,37 @@ bool SocialForm::beginRequest()
 bool SocialForm::endRequest(const Reply& reply, std::string_view failure)
 {
     closeForm(FormId::Waiting);
-    if (!reply.succeeded())
+    const bool whole = wholeReply(reply).has_value();
+    if (!whole)
         tell(GbkText::fromUtf8(failure));
-    return reply.succeeded();
+    return whole;
 }
 
 SocialForm::Outcome SocialForm::endAction(const Reply& reply, std::string_view failure)
 {
-    if (!endRequest(reply, failure))
+    closeForm(FormId::Waiting);
+    const std::optional<ActionReply> answer = replyAction(reply);
+    if (!answer) {
+        tell(GbkText::fromUtf8(failure));
         return {};
-    const platform::JsonDocument answer(replyText(reply));
-    return {answer["result"].asInt() == net_code::kDone, tell(GbkText::fromUtf8(answer["describe"].asText()))};
+    }
+    return {answer->done(), tell(GbkText::fromUtf8(answer->describe))};
+}
+
+bool SocialForm::endList(const Reply& reply, std::string_view failure, Table<NetFriend>& list)
+{
+    if (!endRequest(reply, failure))
+        return false;
+    const bool read = ZGame::parseFriendList(replyText(reply), list);
+    if (!read)
+        tell(GbkText::fromUtf8(failure));
+    return read;
 }
 
 RefPtr<NetObject> SocialForm::parseSearchNetObject(std::string_view text) const
 {
     const platform::JsonDocument found(text);
-    if (!found["searchResult"].asBool())
+    if (!found.root().isObject() || !found["searchResult"].asBool())
         return nullptr;
     RefPtr<NetObject> player = readArenaEntry(found.root());
     player->searchedAvailable = found["Available"].asInt() != 0;

@@ -32,10 +32,15 @@ protected:
     static bool checkNetwork();
     /// Checks the network and opens the waiting form.
     static bool beginRequest();
-    /// Closes the waiting form. False, and the player is told `failure`, when the request failed.
+    /// Closes the waiting form. False, and the player is told `failure`, when the request failed or brought nothing
+    /// whole (an empty body, or one with a NUL byte).
     static bool endRequest(const Reply& reply, std::string_view failure);
-    /// The same for a request that changes something: the server's answer is shown, whatever it is.
+    /// The same for a request that changes something: the server's answer is shown, whatever it is. A reply that is
+    /// no answer counts as a failure.
     static Outcome endAction(const Reply& reply, std::string_view failure);
+    /// The same for a list of players, which it reads into `list`. A reply that is no list counts as a failure, and
+    /// leaves `list` as it was.
+    static bool endList(const Reply& reply, std::string_view failure, Table<NetFriend>& list);
 
     /// The player of a search reply, or none.
     virtual RefPtr<NetObject> parseSearchNetObject(std::string_view text) const;

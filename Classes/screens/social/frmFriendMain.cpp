@@ -110,11 +110,15 @@ void frmFriendMain::BTN_GIVE_SYSTEM_Click()
 
 void frmFriendMain::BTN_GIVE_Mail_CallBack(const Reply& reply)
 {
-    if (!endRequest(reply, kNothingFound))
-        return;
     // A new list each time, so that a garbled reply cannot offer collected gifts again.
     Table<NetFriend> senders;
-    ZGame::parseFriendList(replyText(reply), senders);
+    if (!endList(reply, kNothingFound, senders))
+        return;
+    // Each gift pays, and a friend gives one a day: more than a friend list holds came from no server of ours.
+    if (std::ssize(senders) > kMostFriends) {
+        tell(GbkText::fromUtf8(kNothingFound));
+        return;
+    }
     if (senders.empty())
         tell("还没有好友赠送的礼物哟"_gbk);
     else
@@ -144,7 +148,10 @@ void frmFriendMain::searchNetObjectCallBack(const Reply& reply)
 {
     if (!endRequest(reply, kNothingFound))
         return;
-    if (const RefPtr<NetObject> player = parseSearchNetObject(replyText(reply))) {
+    const std::string text = replyText(reply);
+    if (!platform::JsonDocument(text).root().isObject()) {
+        tell(GbkText::fromUtf8(kNothingFound));
+    } else if (const RefPtr<NetObject> player = parseSearchNetObject(text)) {
         player->fromSearch = true;
         showForm(FormId::SearchedFriend, player);
     } else {

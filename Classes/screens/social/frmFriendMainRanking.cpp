@@ -39,10 +39,9 @@ void frmFriendMain::turnRankPage()
 
 void frmFriendMain::getFriendRankInfosCallBack(const Reply& reply)
 {
-    if (!endRequest(reply, kNothingFound))
+    if (!endList(reply, kNothingFound, online().friendRanks))
         return;
     m_rankPage = m_rankPage == ArenaList::Score ? ArenaList::Fighting : ArenaList::Score;
-    ZGame::parseFriendList(replyText(reply), online().friendRanks);
     world().addSelfToFriendRanks(m_rankPage);
     updateFriendRankTable();
     updateFriendRankTitle();

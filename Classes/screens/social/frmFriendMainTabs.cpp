@@ -64,10 +64,9 @@ void frmFriendMain::loadTab(FriendType tab)
 
 void frmFriendMain::getFriendTypeInfosCallBack(const Reply& reply)
 {
-    if (!endRequest(reply, kNothingFound))
+    if (!endList(reply, kNothingFound, online().friends))
         return;
     m_tab = m_requestedTab;
-    ZGame::parseFriendList(replyText(reply), online().friends);
     updateFriendTypeTable();
     updateSelectApplyButton();
     updateSendMailAllFriend();

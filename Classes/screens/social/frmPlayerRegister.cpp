@@ -136,22 +136,25 @@ void frmPlayerRegister::fastRegisterCallBack(const Reply& reply)
         closeForm(FormId::Waiting);
         return tell(reason);
     };
-    const std::string text = replyText(reply);
+    const std::optional<std::string> text = wholeReply(reply);
     const std::int64_t code = replyNumber(reply);
     if (!reply.succeeded()) {
         fail("用户注册失败,请检查网络后重试"_gbk)->addListenerCallBack([](FormResult) {
             world().keyCondition->initKeyConditions(guide_scenario::kGiveUpRegistering);
         });
+    } else if (!text) {
+        fail("用户注册失败"_gbk);
     } else if (code == net_code::kNameRefused) {
         fail("用户注册失败,名称不合法"_gbk);
     } else if (code == net_code::kNewerVersion) {
         fail("有新版本耶，赶紧更新看看吧"_gbk)->addListenerCallBack(world().hero.get(), &ZHero::exitPK);
-    } else if (text.empty()) {
-        fail("用户注册失败"_gbk);
     } else if (code == net_code::kMaintenance) {
         fail("服务器正在维护，请稍后再试"_gbk);
+    } else if (!isUserId(*text)) {
+        // An error page or any other text is no identity.
+        fail("用户注册失败"_gbk);
     } else {
-        takeIdentity(text);
+        takeIdentity(*text);
         if (online().branch == OnlineBranch::Arena)
             net().updateInfo({this, &frmPlayerRegister::UploadDataCallBack}, *online().self);
         else
@@ -187,28 +190,26 @@ void frmPlayerRegister::UploadDataCallBack(const Reply& reply)
 
 void frmPlayerRegister::CheckNoticeFromServer(const Reply& reply)
 {
-    if (reply.succeeded())
-        online().notice->parseData(replyText(reply));
-    else
-        online().notice->cleanData();
+    online().notice->readReply(reply);
 }
 
 void frmPlayerRegister::CheckEnterPKTimeFromServer(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now)
         return giveUpArena();
-    online().serverTime = replyNumber(reply);
+    online().serverTime = *now;
     online().arenaList = ArenaList::Score;
     net().getTopList({this, &frmPlayerRegister::getTopListCallBack}, *online().self);
 }
 
 void frmPlayerRegister::getTopListCallBack(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> list = wholeReply(reply);
+    if (!list || !world().parsePKList(*list, true))
         return giveUpArena();
     closeForm(FormId::Waiting);
     MusicInfo::sharedMusicInfo().playMusicWithFadeInAndOut(kLevelMusic);
-    world().parsePKList(replyText(reply), true);
     showForm(FormId::PKMain);
 }
 
@@ -216,37 +217,37 @@ void frmPlayerRegister::getTopListCallBack(const Reply& reply)
 
 void frmPlayerRegister::checkFriendRankCallBack(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !ZGame::parseFriendList(*text, online().friends))
         return giveUpFriends();
-    const std::string text = replyText(reply);
-    ZGame::parseFriendList(text, online().friends);
-    ZGame::parseFriendList(text, online().friendRanks);
+    ZGame::parseFriendList(*text, online().friendRanks);
     online().ownFriendEntry->updateMYInfos();
     net().getDailyReward({this, &frmPlayerRegister::CheckEnterFriendTimeFromServer});
 }
 
 void frmPlayerRegister::CheckEnterFriendTimeFromServer(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now)
         return giveUpFriends();
-    online().serverTime = replyNumber(reply);
+    online().serverTime = *now;
     net().getRecommandFriends({this, &frmPlayerRegister::CheckSuggestFriendCallBack});
 }
 
 void frmPlayerRegister::CheckSuggestFriendCallBack(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !ZGame::parseFriendList(*text, online().suggestedFriends))
         return giveUpFriends();
-    ZGame::parseFriendList(replyText(reply), online().suggestedFriends);
     net().searchMYFriendInfoBYUserID({this, &frmPlayerRegister::updateMYFriendInfoCallBack}, *online().ownFriendEntry);
 }
 
 void frmPlayerRegister::updateMYFriendInfoCallBack(const Reply& reply)
 {
-    if (!reply.succeeded())
+    const std::optional<std::string> text = wholeReply(reply);
+    if (!text || !ZHero::parseMYFriends(*text))
         return giveUpFriends();
     closeForm(FormId::Waiting);
-    ZHero::parseMYFriends(replyText(reply));
     world().addSelfToFriendRanks(ArenaList::Score);
     closeForm(FormId::PKBackground);
     showForm(FormId::FriendMain);

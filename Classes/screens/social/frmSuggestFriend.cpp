@@ -57,10 +57,8 @@ void frmSuggestFriend::BTN_REFRESH_Click()
 
 void frmSuggestFriend::BTN_REFRESH_CallBack(const Reply& reply)
 {
-    if (!endRequest(reply, "推荐好友列表刷新失败，请稍后再试"))
-        return;
-    ZGame::parseFriendList(replyText(reply), world().online->suggestedFriends);
-    updateFriendTable();
+    if (endList(reply, "推荐好友列表刷新失败，请稍后再试", world().online->suggestedFriends))
+        updateFriendTable();
 }
 
 void frmSuggestFriend::stencilBTN_ADD_FRIEND_Click(const NetFriend& player)

@@ -148,11 +148,12 @@ void frmSelectTower::BTN_TYPE_NET_Click()
 void frmSelectTower::CheckEnterTowerTimeFromServer(const platform::HttpResponse& reply)
 {
     closeForm(FormId::Waiting);
-    if (!reply.succeeded()) {
+    const std::optional<std::int64_t> now = replySeconds(reply);
+    if (!now) {
         tell("模式切换失败，请检查网络后重试"_gbk);
         return;
     }
-    world().hero->towerEntryTime = replyNumber(reply);
+    world().hero->towerEntryTime = *now;
     changeMode(true);
 }
 
