@@ -379,6 +379,78 @@ TEST_F(ArenaPlay, RewardsComeOneAfterTheOtherAndSurviveARestart)
     EXPECT_EQ(hero().getExploit(), 60);
 }
 
+TEST_F(ArenaPlay, AServersWrongNumbersAndBrokenRepliesTakeNothingAndStoreNothing)
+{
+    reachTown();
+    press("BTN_PK");
+    press("BTN_RANDOM_NAME");
+    // What is no UserID is no identity, and nothing of it is saved.
+    for (const std::string& body :
+         {std::string("<html><head><title>502 Bad Gateway</title></head></html>"),
+          std::string(R"({"UserID":"12345678"})"), std::string("12345678\0", 9), std::string("\0", 1)}) {
+        SCOPED_TRACE(body);
+        server->answer("fastregist", 200, body);
+        press("BTN_CONFIRM");
+        expectMessage("用户注册失败");
+        EXPECT_FALSE(shows("html") || shows("UserID"));
+        ASSERT_TRUE(shownForm(FormId::PlayerRegister));
+        EXPECT_EQ(online().self->UserID, "");
+    }
+    EXPECT_FALSE(GameRecord::IsFileExist(record::kNetObject));
+    server->mend();
+    press("BTN_CONFIRM");
+    settle();
+    ASSERT_TRUE(shownForm(FormId::PKMain)) << driver().state();
+    press("BTN_PK_BACK");
+    ASSERT_TRUE(GameRecord::sharedGameRecord().saveRMS(record::kGameData));
+
+    // Rewards that take away, or give more than a hero can hold.
+    const int money = hero().getMoney();
+    const int diamonds = hero().getDiamond();
+    const int exploit = hero().getExploit();
+    const auto reward = [](std::string_view amounts) {
+        return fmt::format(R"({{"NeedReward":1,"weekRank":2,"Describe":"奖励","RewardGoods":)"
+                           R"("{{\"NETReward\":{{\"BASEValue\":{{{}}},\"WPArray\":[],\"GDArray\":[]}}}}"}})",
+                           amounts);
+    };
+    server->answer("checkReward", 200, reward(R"(\"Money\":-500,\"Diamond\":-20,\"Exploit\":-30)"));
+    server->answer("checkPKWeekReward", 200, reward(R"(\"Money\":2000000000,\"Diamond\":500000000)"));
+    press("BTN_PK");
+    settle();
+    tick(kTicksPerSecond);
+    ASSERT_TRUE(shownForm(FormId::PKMain)) << driver().state();
+    EXPECT_FALSE(shownForm(FormId::MessageBox) || shownForm(FormId::PKWeekReward));
+    EXPECT_EQ(std::tuple(hero().getMoney(), hero().getDiamond(), hero().getExploit()),
+              std::tuple(money, diamonds, exploit));
+
+    // Replies of the arena screen that say nothing.
+    const struct {
+        const char *path, *button, *message;
+        std::string body;
+    } broken[] = {
+        {"TopList", "BTN_BACK_TOPLIST", "勇者人数真多呀", "<html>"},
+        {"TopList", "BTN_BACK_TOPLIST", "勇者人数真多呀", std::string("[\0]", 3)},
+        {"randomPKEX", "BTN_PK_RANDOM", "没有敢应战的勇士耶", R"({"Id":1})"},
+    };
+    const std::size_t players = world().getCURPKList().size();
+    for (const auto& [path, button, message, body] : broken) {
+        SCOPED_TRACE(path);
+        server->answer(path, 200, body);
+        press(button);
+        expectMessage(message);
+        EXPECT_EQ(world().getCURPKList().size(), players);
+    }
+    server->answer("addFriends", 200, "");
+    pressInRow(0, "BTN_ADD_FRIEND");
+    expectMessage("好友申请失败，请稍后再试");
+
+    press("BTN_PK_BACK");
+    restart();
+    enterTown();
+    EXPECT_EQ(std::tuple(hero().getMoney(), hero().getDiamond(), hero().getExploit()),
+              std::tuple(money, diamonds, exploit));
+}
+
 TEST_F(ArenaPlay, TheSideButtonsLeadWhereTheySay)
 {
     reachTown();

@@ -252,8 +252,12 @@ TEST_F(FriendsPlay, RepliesThatNoServerSendsAreToldAsFailuresAndPayNothing)
     server.mend();
 
     // Collecting the two real gifts, answered by what is no answer.
-    const std::string collected[] = {"", std::string("\0", 1), std::string(R"({"result":1000,"describe":"x"})", 28),
-                                     "<html>500</html>", R"({"result":1000})", R"({"result":1000,"describe":""})",
+    const std::string collected[] = {"",
+                                     std::string("\0", 1),
+                                     std::string(R"({"result":1000,"describe":"x"})", 28),
+                                     "<html>500</html>",
+                                     R"({"result":1000})",
+                                     R"({"result":1000,"describe":""})",
                                      R"([{"result":1000,"describe":"领取成功"}])"};
     for (const std::string& body : collected) {
         SCOPED_TRACE(body);
