@@ -142,16 +142,14 @@ void frmPlayerRegister::fastRegisterCallBack(const Reply& reply)
         fail("用户注册失败,请检查网络后重试"_gbk)->addListenerCallBack([](FormResult) {
             world().keyCondition->initKeyConditions(guide_scenario::kGiveUpRegistering);
         });
-    } else if (!text) {
-        fail("用户注册失败"_gbk);
-    } else if (code == net_code::kNameRefused) {
+    } else if (text && code == net_code::kNameRefused) {
         fail("用户注册失败,名称不合法"_gbk);
-    } else if (code == net_code::kNewerVersion) {
+    } else if (text && code == net_code::kNewerVersion) {
         fail("有新版本耶，赶紧更新看看吧"_gbk)->addListenerCallBack(world().hero.get(), &ZHero::exitPK);
-    } else if (code == net_code::kMaintenance) {
+    } else if (text && code == net_code::kMaintenance) {
         fail("服务器正在维护，请稍后再试"_gbk);
-    } else if (!isUserId(*text)) {
-        // An error page or any other text is no identity.
+    } else if (!text || !isUserId(*text)) {
+        // An empty reply, one with a NUL byte, an error page or any other text is no identity.
         fail("用户注册失败"_gbk);
     } else {
         takeIdentity(*text);
