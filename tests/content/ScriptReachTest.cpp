@@ -26,9 +26,9 @@ using testing::IsEmpty;
 constexpr int kFirstTestLevel = 247;
 
 /// The scripts of every level that a player can enter, as the game reads them.
-std::vector<std::pair<int, GameScript>> shippedScripts()
+std::vector<GameScript> shippedScripts()
 {
-    std::vector<std::pair<int, GameScript>> scripts;
+    std::vector<GameScript> scripts;
     for (const auto& file : std::filesystem::directory_iterator(ZORAD_ASSET_DIR "/sceneInfo")) {
         const int level = std::stoi(file.path().stem().string());
         if (level >= kFirstTestLevel && level <= kTestFieldLevel)
@@ -41,8 +41,7 @@ std::vector<std::pair<int, GameScript>> shippedScripts()
                 stream.readIntList();
                 stream.readIntList();
                 stream.readIntList();
-                for (GameScript& script : readScripts(stream))
-                    scripts.emplace_back(level, std::move(script));
+                std::ranges::move(readScripts(stream), std::back_inserter(scripts));
             }
         });
         EXPECT_TRUE(read) << file.path();
@@ -72,7 +71,7 @@ TEST_F(ScriptReachTest, EveryCommandKindIsPlayedBySomeLevel)
     const auto scripts = shippedScripts();
     ASSERT_THAT(scripts, testing::Not(IsEmpty()));
     std::set<CommandKind> used;
-    for (const auto& [level, script] : scripts) {
+    for (const GameScript& script : scripts) {
         for (const GameScriptResult& command : script.commands)
             used.insert(command.kind);
     }
@@ -82,15 +81,13 @@ TEST_F(ScriptReachTest, EveryCommandKindIsPlayedBySomeLevel)
 
 TEST_F(ScriptReachTest, EveryScreenEffectIsAskedForByAScriptAnAnimationOrAParticle)
 {
-    std::map<int, std::string> askedBy;
-    const auto ask = [&](int preset, std::string source) { askedBy.try_emplace(preset, std::move(source)); };
-
-    for (const auto& [level, script] : shippedScripts()) {
+    std::set<int> asked;
+    for (const GameScript& script : shippedScripts()) {
         for (const GameScriptResult& command : script.commands) {
             const auto screen = ScreenCommand{command.p4};
             if (command.kind == CommandKind::Screen &&
                 isOneOf(screen, ScreenCommand::ChooseEffect, ScreenCommand::Effect))
-                ask(command.p6, "level " + std::to_string(level));
+                asked.insert(command.p6);
         }
     }
 
@@ -105,7 +102,7 @@ TEST_F(ScriptReachTest, EveryScreenEffectIsAskedForByAScriptAnAnimationOrAPartic
         const auto animation = ZAnimation::loadAnimation(*node, id);
         ASSERT_TRUE(animation) << platform::failure().value_or("");
         for (const AnimationAction& action : animation->actions)
-            ask(action.screenEffect, "animation " + std::to_string(id));
+            asked.insert(action.screenEffect);
     }
     ZAnimation::clearVarry();
 
@@ -115,7 +112,7 @@ TEST_F(ScriptReachTest, EveryScreenEffectIsAskedForByAScriptAnAnimationOrAPartic
         for (const ParticleDate& emitter : group) {
             using emitterfile::kPresetUnit;
             for (const int unit : {kPresetUnit * kPresetUnit, kPresetUnit, 1})
-                ask(emitter.screenEffectCode / unit % kPresetUnit, "a particle");
+                asked.insert(emitter.screenEffectCode / unit % kPresetUnit);
         }
     }
 
@@ -123,7 +120,7 @@ TEST_F(ScriptReachTest, EveryScreenEffectIsAskedForByAScriptAnAnimationOrAPartic
     for (const EffectPreset preset :
          {Flash, TripleFlash, LightShake, MediumShake, StrongShake, SlowMotion, ZoomIn, EndZoomIn, ZoomOut, EndZoomOut,
           EndActorEffects, EndLightShake, EndMediumShake, EndStrongShake, EndSlowMotion})
-        EXPECT_TRUE(askedBy.contains(toInt(preset))) << "nothing asks for screen effect " << toInt(preset);
+        EXPECT_TRUE(asked.contains(toInt(preset))) << "nothing asks for screen effect " << toInt(preset);
 }
 
 } // namespace
