@@ -103,7 +103,8 @@ TEST_F(StoryPlayTest, TheFirstDungeonEndsAlikeOnEveryRun)
         EXPECT_GT(hero().worldX(), 400) << "the cut-scene walks the hero in";
         EXPECT_TRUE(player.readUntil([&] { return shows("还有点补给"); }, 600));
         EXPECT_TRUE(player.readUntil([] { return !ScriptSystem::sharedScriptSystem().isRunning(); }, 600));
-        tick(10);
+        // The HUD takes touches once it has faded back in, a second after the talk.
+        tick(50);
         click("BTN_NPC_TALK");
         EXPECT_TRUE(player.readUntil([&, before = potions()] { return potions() == before + 3; }, 600));
 

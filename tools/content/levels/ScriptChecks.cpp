@@ -12,6 +12,8 @@ namespace {
 using game::ConditionKind, game::isOneOf, game::ScreenCommand;
 using enum CommandKind;
 
+// The menu buttons' value that shows them both.
+constexpr int kMenusOn = 0;
 // Nothing reports two of this scenario's steps.
 constexpr int kEndlessScenario = 16;
 /// The guide scenarios of the sacrifice, and the goods that each needs.
@@ -86,10 +88,11 @@ std::string_view skipTrouble(const Level& level, const Command& command)
         return "the skip would never end";
     if (command.writes(HudVisibility) && command.value == kHudButtonsIn)
         return "a skip would leave the HUD hidden";
-    const bool slows =
-        isScreen(command, ScreenCommand::Effect) &&
-        isOneOf(game::EffectPreset{command.value}, game::EffectPreset::SlowMotion, game::EffectPreset::EndSlowMotion);
-    if (slows || (command.kind == Screen && command.subject >= toInt(ScreenCommand::CloseCurtain)))
+    // A zoom that a skip cannot end lasts its whole time.
+    using enum game::EffectPreset;
+    const bool paired = isScreen(command, ScreenCommand::Effect) &&
+                        isOneOf(game::EffectPreset{command.value}, SlowMotion, EndSlowMotion, EndZoomIn, EndZoomOut);
+    if (paired || (command.kind == Screen && command.subject >= toInt(ScreenCommand::CloseCurtain)))
         return "a skip would drop one half of the pair";
     return {};
 }
@@ -129,14 +132,18 @@ void checkRestores(const Level& level, const Script& script)
     const Command* hudHidden = nullptr;
     const Command* curtainClosed = nullptr;
     const Command* cameraLoose = nullptr;
+    const Command* menusOff = nullptr;
     for (const Command& command : script.commands) {
         if (command.writes(ScriptVar::HudVisibility))
             hudHidden = isOneOf(command.value, kHudFadeOut, kHudHide, kHudButtonsOut) ? &command : nullptr;
+        else if (command.writes(ScriptVar::MenuButtons))
+            menusOff = command.value == kMenusOn ? nullptr : &command;
         else if (isScreen(command, ScreenCommand::CloseCurtain) || isScreen(command, ScreenCommand::OpenCurtain)) {
             if (command.covers == (curtainClosed != nullptr))
                 command.source.fail("the curtain is that way already");
             curtainClosed = command.covers ? &command : nullptr;
-        } else if (isOneOf(command.kind, PanToPoint, Follow, CutScene))
+        } else if (isOneOf(command.kind, PanToPoint, PanToObject, Follow, CutScene))
+            // A pan leaves the camera where it ends, whatever it went to.
             cameraLoose = command.kind == CutScene || (command.kind == Follow && command.object == Level::kHeroSlot)
                               ? nullptr
                               : &command;
@@ -146,6 +153,8 @@ void checkRestores(const Level& level, const Script& script)
         hudHidden->source.fail("the script must bring the HUD back");
     if (curtainClosed)
         curtainClosed->source.fail("the script must open the curtain again");
+    if (menusOff && !endsLevel(level, script))
+        menusOff->source.fail("the script must bring the menu buttons back");
     if (cameraLoose && !endsLevel(level, script))
         cameraLoose->source.fail("the script must let the camera follow the hero again");
 }
