@@ -74,10 +74,11 @@ TEST_F(BossScriptTest, TheDemonsStancesLayTheirRings)
     const AIManager demon = load("AI/ZBoss60.bin");
     const std::vector<const ActionData*> actions = reached(demon);
     for (const int skill : {ZBoss60::kNightSkill, ZBoss60::kEternitySkill}) {
-        EXPECT_TRUE(std::ranges::any_of(actions, [&](const ActionData* action) {
+        const auto laysRing = [skill](const ActionData* action) {
             return action->skillId == skill && (passesThrough(*action, ZBoss60::kSkillAuraLoopStates) ||
                                                 passesThrough(*action, ZBoss60::kSkillAuraEndStates));
-        })) << "skill " << skill;
+        };
+        EXPECT_TRUE(std::ranges::any_of(actions, laysRing)) << "skill " << skill;
     }
 }
 
