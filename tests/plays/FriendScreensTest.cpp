@@ -161,7 +161,7 @@ TEST_F(FriendsPlay, TheSearchChecksWhatWasTyped)
     search("999");
     EXPECT_TRUE(drawn("LBL_PLAYER_LEVEL") && drawn("LBL_PLAYER_FTRANK") && drawn("IMG_DATA_NONE"));
     EXPECT_EQ(textOf("ATL_PLAYER_CMRANK"), "3");
-    EXPECT_FALSE(drawn("BTN_ITEMS2"));
+    EXPECT_TRUE(drawn("BTN_ITEMS2"));
     press("BTN_ADD_FRIEND");
     expectMessage("没有找到这位玩家");
     EXPECT_TRUE(shownForm(FormId::SearchedFriend));
