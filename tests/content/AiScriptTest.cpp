@@ -48,5 +48,30 @@ TEST_F(AiScriptTest, WhatWouldLockOrEndAFightWronglyIsRefused)
     EXPECT_THAT(compile().errors, IsEmpty());
 }
 
+TEST_F(AiScriptTest, OnlyASpeechPlaysTheStepsOfASpeechAction)
+{
+    const auto script = [](const std::string& entry) {
+        return "file: AI/Case.bin\nactions: {verdict_slash: [15], say.salute: [8]}\nphases: [{cycle: [{do: "
+               "verdict_slash}], health: [" +
+               entry + "]}]\n";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{at: 50, do: say.salute}", "needs `say`"},
+        {"{at: 50, say: gladdis_last, do: verdict_slash}", "must be an action of `say`"},
+    };
+    for (const auto& [entry, problem] : cases) {
+        source("ai/case.yaml", script(entry));
+        EXPECT_THAT(compile().errors, Contains(HasSubstr(problem))) << entry;
+    }
+
+    source("ai/case.yaml", script("{at: 50, say: gladdis_last, do: say.salute, wait: 40}"));
+    ASSERT_THAT(compile().errors, IsEmpty());
+    const std::optional<std::string> bytes = asset("AI/Case.bin");
+    ASSERT_TRUE(bytes);
+    // The salute is written as a speech, skill 1000, with its one step.
+    const std::string salute = std::string("\0\0\x03\xe8\0\0\0\x01\0\0\0\x08\0\0\0\0", 16);
+    EXPECT_NE(bytes->find(salute), std::string::npos);
+}
+
 } // namespace
 } // namespace content

@@ -186,8 +186,9 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
     EXPECT_LE(t.pkKValues.at(0)->lowScore, 0);
     for (std::size_t row = 1; row < t.pkKValues.size(); ++row)
         EXPECT_EQ(t.pkKValues[row]->lowScore, t.pkKValues[row - 1]->highScore + 1);
+    // The HUD and the titles screen show a title's badge by its icon.
     for (const MilitaryTitle* title : t.militaryTitles)
-        EXPECT_EQ(title->icon, title->id);
+        EXPECT_TRUE(std::filesystem::exists(fmt::format(ZORAD_ASSET_DIR "/icon/titleICON/{}.png", title->icon)));
     // The sacrifice page shows the offers of the first three rows in its six cells, and a tap reads the cell's offer.
     ASSERT_GE(t.sacrificeOffers.size(), 3u);
     EXPECT_EQ(t.sacrificeOffers[0]->offerCount + t.sacrificeOffers[1]->offerCount + t.sacrificeOffers[2]->offerCount,

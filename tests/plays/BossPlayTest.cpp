@@ -1,3 +1,4 @@
+#include "actors/ZAuraMatrix.h"
 #include "platform/ui/Inspect.h"
 #include "tests/plays/BossFight.h"
 #include "tests/support/AutoPlayer.h"
@@ -21,6 +22,10 @@ struct Fight {
     bool leads = true;
     /// What its skills put into the level besides helpers.
     std::vector<ClassId> hazards = {};
+    /// The tags of the rings that its skills lay under it in its last phase.
+    std::set<int> skillAuras = {};
+    /// States that its script plays besides its skills'.
+    std::set<int> poses = {};
 };
 
 using enum ClassId;
@@ -32,7 +37,8 @@ const Fight kFights[] = {
      .skills = {0, 23},
      .forms = 3,
      .callsHelpers = true,
-     .hazards = {Warning, DisperseZone}},
+     .hazards = {Warning, DisperseZone},
+     .skillAuras = {3, 4}},
     {.name = "WolfGuard", .chapter = 2, .classId = Wolf61, .skills = {62, 69}},
     {.name = "WerewolfJorge", .chapter = 3, .classId = Wolf62, .skills = {70, 77}},
     {.name = "Luna", .chapter = 4, .classId = Cat, .skills = {135, 137}},
@@ -43,7 +49,12 @@ const Fight kFights[] = {
      .callsHelpers = true,
      .hazards = {Stone95, Grab, DisperseZone}},
     {.name = "Goman", .chapter = 6, .classId = Invoker, .skills = {78, 85}, .callsHelpers = true},
-    {.name = "Gladdis", .chapter = 7, .classId = Paladin, .skills = {110, 121}, .enrages = false},
+    {.name = "Gladdis",
+     .chapter = 7,
+     .classId = Paladin,
+     .skills = {110, 121},
+     .enrages = false,
+     .poses = {toInt(ActorState::Find)}},
     {.name = "Nina",
      .chapter = 8,
      .classId = Princess,
@@ -98,6 +109,12 @@ protected:
         }
     }
 
+    void noteAuras()
+    {
+        for (const ZAuraMatrix* aura : m_boss->auras.temporary)
+            m_auras.insert(aura->tag());
+    }
+
     void noteHazards()
     {
         for (const ZObject* object : std::span(world().objectTable).subspan(kFirstSpawnSlot)) {
@@ -112,8 +129,13 @@ protected:
     {
         const std::set<int> wanted = skillsOfPhase();
         std::set<ClassId> hazards;
-        if (last)
+        std::set<int> auras;
+        std::set<int> poses;
+        if (last) {
             hazards.insert(GetParam().hazards.begin(), GetParam().hazards.end());
+            auras = GetParam().skillAuras;
+            poses = GetParam().poses;
+        }
         const int sufferedBefore = hero().run.sufferTotalDamage;
         const auto seenAll = [&] {
             setHealth(10);
@@ -121,10 +143,13 @@ protected:
             m_boss->skillWait = std::min(m_boss->skillWait, kPatientWaitTicks);
             m_seen.insert(skillId());
             noteHazards();
+            noteAuras();
+            m_states.insert(bossState());
             EXPECT_TRUE(m_boss->hasAnimationFor(m_boss->state())) << "state " << bossState();
             slayHelpers();
             const bool hurt = hero().run.sufferTotalDamage > sufferedBefore;
-            return (hurt && std::ranges::includes(m_seen, wanted) && std::ranges::includes(m_hazards, hazards)) ||
+            return (hurt && std::ranges::includes(m_seen, wanted) && std::ranges::includes(m_hazards, hazards) &&
+                    std::ranges::includes(m_auras, auras) && std::ranges::includes(m_states, poses)) ||
                    HasFailure();
         };
         EXPECT_TRUE(tickUntil(seenAll, 20000));
@@ -134,6 +159,8 @@ protected:
 
     std::set<int> m_seen;
     std::set<ClassId> m_hazards;
+    std::set<int> m_auras;
+    std::set<int> m_states;
     int m_helpers = 0;
 };
 
@@ -179,6 +206,10 @@ TEST_P(BossPlay, ShowsEverySkillAndFallsToTheHero)
         EXPECT_TRUE(m_seen.contains(id)) << "skill " << id;
     for (ClassId hazard : fight.hazards)
         EXPECT_TRUE(m_hazards.contains(hazard)) << "class " << toInt(hazard);
+    for (int aura : fight.skillAuras)
+        EXPECT_TRUE(m_auras.contains(aura)) << "ring " << aura;
+    for (int pose : fight.poses)
+        EXPECT_TRUE(m_states.contains(pose)) << "state " << pose;
     EXPECT_EQ(m_helpers > 0, fight.callsHelpers);
     EXPECT_FALSE(hero().status.grabbed);
     if (!fight.dies) {

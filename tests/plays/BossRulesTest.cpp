@@ -1,3 +1,4 @@
+#include "actors/bosses/ZBoss60.h"
 #include "actors/bosses/ZBossPrincess68.h"
 #include "actors/bosses/ZBossSword65.h"
 #include "actors/bosses/ZBossWolf62.h"
@@ -252,6 +253,36 @@ TEST_F(BossRulesTest, TheSwordSleepsInEachFormAndNeverLeaves)
     tick(200);
     EXPECT_EQ(sword.state(), ActorState::Die);
     EXPECT_TRUE(sword.hasFlag(ActorFlag::Active) && sword.canBeHurt());
+}
+
+TEST_F(BossRulesTest, TheSwordsBlowsEndInTheStandOfTheFormThatTheyBelongTo)
+{
+    const auto& sword = meet<ZBossSword65>(5, ClassId::Sword);
+    const std::pair<int, int> blows[] = {{15, 25}, {18, 26}, {20, 27}};
+    for (const auto& [blow, stand] : blows) {
+        script({{0, {{blow, 0}}}}, {{}, {{0, 0, kLongWait}}});
+        ASSERT_TRUE(untilState(blow));
+        ASSERT_TRUE(tickUntil([&] { return bossState() != blow; }));
+        EXPECT_EQ(bossState(), stand) << "after " << blow;
+        EXPECT_EQ(sword.formIndex, 0);
+    }
+}
+
+TEST_F(BossRulesTest, TheDemonRisesInEveryFormAtTheLevelOfTheDifficulty)
+{
+    const int easy = meet<ZBoss60>(1, ClassId::ThreeFormBoss).level;
+    constexpr int kHard = 2;
+    world().levelMode = kHard;
+    auto& demon = meet<ZBoss60>(1, ClassId::ThreeFormBoss);
+    const int raised = easy + kHard * world().enteredDuplicate->levelStep;
+    ASSERT_GT(raised, easy);
+    EXPECT_EQ(demon.level, raised);
+    // It never stands below the monsters of its own dungeon.
+    EXPECT_GE(demon.level, world().enteredDuplicate->getLevel(kHard));
+    demon.changeHP(-demon.getMAXHP());
+    ASSERT_TRUE(tickUntil([&] { return demon.formIndex == 1 && demon.canBeHurt(); }));
+    EXPECT_EQ(demon.level, raised);
+    EXPECT_EQ(demon.getHP(), demon.getMAXHP());
 }
 
 TEST_F(BossRulesTest, ThePrincessKeepsThreeKnightsAndDoesNotRunOutOfHerDeath)

@@ -220,6 +220,24 @@ TEST_F(DungeonScreensTest, TheRunPanelCountsWholeHoursMinutesAndSeconds)
               (std::array<std::string, 5>{"1", "7", "9", "12", "345"}));
 }
 
+TEST_F(DungeonScreensTest, TheGradeTakesTheTimeThatThePanelShows)
+{
+    reachTown();
+    DuplicateInfos& dungeon = story(0);
+    hero().progress.hasFirstRewardSS = true;
+    dungeon.secondsLimits = {120, 150, 180, 210};
+    dungeon.killLimits.fill(0);
+    dungeon.damageLimits.fill(0);
+    world().EnterDuplicate(&dungeon);
+    // The last tick of 2:00, while the hero's clock runs on under the screen.
+    hero().run.dupPlayingCount = 121 * kTicksPerSecond - 1;
+    showForm(FormId::LevelResults);
+    awaitInput();
+    EXPECT_EQ((std::array{textOf("ATL_TIME_M"), textOf("ATL_TIME_S")}), (std::array<std::string, 2>{"2", "0"}));
+    EXPECT_GT(hero().run.dupPlayingCount, 121 * kTicksPerSecond);
+    EXPECT_TRUE(drawn("IMG_TATALSCORE_SS"));
+}
+
 TEST_F(DungeonScreensTest, ATowerFloorIsRecordedOnlyOnline)
 {
     reachTown();

@@ -129,6 +129,24 @@ TEST_F(FriendsPlay, SuggestionsOpenOnceAndLeadToCardsAndFriends)
     EXPECT_EQ(rows(kTabList).size(), 1u);
 }
 
+TEST_F(FriendsPlay, ACardWithoutEquipmentKeepsItsEmptyCellsWhichOnlyClick)
+{
+    reachTown();
+    const RefPtr<NetObject> stranger = makeRef<NetObject>();
+    stranger->nickname = "空手的旅人";
+    showForm(FormId::SearchedFriend, stranger.get());
+    settle();
+    EXPECT_TRUE(drawn("IMG_DATA_NONE"));
+    const auto clicks = [this] { return driver().host().audio().playCount("effect/Hit1.ogg"); };
+    for (int slot = 0; slot < NetObject::kSlotCount; ++slot) {
+        const int before = clicks();
+        press(fmt::format("BTN_ITEMS{}", slot));
+        EXPECT_EQ(clicks(), before + 1) << "cell " << slot;
+        EXPECT_FALSE(shownForm(FormId::WeaponDetail));
+    }
+    EXPECT_TRUE(shownForm(FormId::SearchedFriend));
+}
+
 TEST_F(FriendsPlay, TheSearchChecksWhatWasTyped)
 {
     openWithFriends(0);
@@ -146,7 +164,7 @@ TEST_F(FriendsPlay, TheSearchChecksWhatWasTyped)
     search("999");
     EXPECT_TRUE(drawn("LBL_PLAYER_LEVEL") && drawn("LBL_PLAYER_FTRANK") && drawn("IMG_DATA_NONE"));
     EXPECT_EQ(textOf("ATL_PLAYER_CMRANK"), "3");
-    EXPECT_FALSE(drawn("BTN_ITEMS2"));
+    EXPECT_TRUE(drawn("BTN_ITEMS2"));
     press("BTN_ADD_FRIEND");
     expectMessage("没有找到这位玩家");
     EXPECT_TRUE(shownForm(FormId::SearchedFriend));

@@ -486,6 +486,41 @@ TEST_F(Sacrifice, TheDrawAndTheGuaranteePickTheDropGroupAndRepeatAsksAgain)
     }
 }
 
+TEST_F(Sacrifice, ADrawFromTablesThatGiveNothingTakesNothing)
+{
+    RewardManager& tables = *RewardManager::sharedRewardManager();
+    for (const int first : {19, 71, 104, 108}) {
+        for (int kind = 0; kind < kSacrificeKindCount; ++kind)
+            tables.dropGroups[first + kind]->rateGroups.clear();
+    }
+    const struct {
+        int kind;
+        const char* button;
+        int tokens;
+    } cases[] = {{0, "BTN_INSPIRATION", 1}, {0, "BTN_FOCUS", 0}, {1, "BTN_FOCUS", 0}, {3, "BTN_INSPIRATION", 1}};
+    open(MenuTab::Sacrifice);
+    for (const auto& [kind, button, count] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", kind, button));
+        GoodsBase& token = *hero().sacrificeGoods[kind];
+        hero().removeAGoods(token, token.getCount());
+        if (count > 0)
+            hero().addAGoods(token.classId, count);
+        setPurse(kPurse, kPurse);
+        const int owned = possessions();
+        const int guarantee = hero().sacrificeGuarantees[kind];
+        press(fmt::format("BTN_SACRIFICE_ITEM{}", kind));
+        press(button);
+        EXPECT_EQ(std::tuple(tokens(kind), hero().getMoney(), hero().getDiamond(), possessions()),
+                  std::tuple(count, kPurse, kPurse, owned));
+        EXPECT_EQ(hero().sacrificeGuarantees[kind], guarantee);
+        EXPECT_FALSE(shownForm(FormId::SacrificeResult));
+        // The roll reports the fault of the tables.
+        const std::vector<std::string> errors = driver().host().takeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("no prize"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(Sacrifice, TheGuidedDrawLiesUnderTheGuideAndLeavesTheGuaranteeAlone)
 {
     hero().addAGoods(toInt(GoodsId::SilverSacrifice), 1);

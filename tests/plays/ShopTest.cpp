@@ -261,6 +261,8 @@ TEST_F(ShopTest, TitlesAreGainedInOrderAtTheirPrice)
 {
     const MilitaryTitle& first = *hero().militaryTitles[0];
     MilitaryTitle& second = *hero().militaryTitles[1];
+    // A title's badge need not be the one of its row.
+    second.icon = 7;
     const int power = hero().getFightingValue();
     hero().setMoney(first.moneyCost - 1);
     press("BTN_TITLE_ICON");
@@ -292,6 +294,7 @@ TEST_F(ShopTest, TitlesAreGainedInOrderAtTheirPrice)
     EXPECT_TRUE(second.bFinished);
     press("BTN_EXIT");
     EXPECT_EQ(world().curState, GameState::Run);
+    EXPECT_EQ(drawn("BTN_TITLE_ICON")->picture(), "icon/titleICON/7.png");
 }
 
 } // namespace

@@ -185,8 +185,33 @@ TEST_F(TowerPlayTest, ExtremeModeClimbsInOrderPaysOnceAndSweepsTheNextDay)
 TEST_F(TowerPlayTest, NormalModeOpensEveryFloorButEarnsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(reach(kTowersOpen, 60));
+    TowerSet& bottom = *hero().towerSets[kFloorsPerTower];
+    bottom.hasBox = true;
+    bottom.dailyItems = {{PrizeKind::Goods, toInt(GoodsId::HPPotion)},
+                         {PrizeKind::Equipment, dungeon(Story, 0).dropPreview[0]}};
     openTower("BTN_BOSSRUSH", "BTN_NORMAL");
     EXPECT_FALSE(drawn("IMG_LOCK0"));
+
+    // The tower's cells click once more as they open a piece.
+    const auto clicks = [this] { return driver().host().audio().playCount("effect/Hit1.ogg"); };
+    int before = clicks();
+    press("BTN_ITEMS0");
+    EXPECT_EQ(clicks(), before + 2);
+    EXPECT_TRUE(shownForm(FormId::WeaponDetail));
+    closeForm(FormId::WeaponDetail);
+    press("BTN_REWARDBOX");
+    ASSERT_TRUE(shownForm(FormId::TowerReward));
+    const auto& cells = shownForm(FormId::TowerReward)->find("PNL_REWARD_ITEMS")->children();
+    ASSERT_EQ(cells.size(), 2u);
+    for (int i : {0, 1}) {
+        before = clicks();
+        tapAt(static_cast<ui::Widget&>(*cells[i]).find("BTN_ITEMS")->worldCenter());
+        settle();
+        EXPECT_EQ(clicks(), before + 1 + i) << "cell " << i;
+        EXPECT_EQ(shownForm(FormId::WeaponDetail) != nullptr, i == 1);
+    }
+    closeForm(FormId::WeaponDetail);
+    press("BTN_EXIT");
     press("BTN_SWEEP_TOWER");
     EXPECT_TRUE(shows("普通模式下无法使用一键扫荡"));
     press("BTN_BG");

@@ -48,16 +48,11 @@ constexpr int kFormCountSlot = 13;
 constexpr int kMostForms = 3;
 
 constexpr int kRisingState = 39;
-// The states at whose end a skill's aura comes in.
-constexpr int kAuraLoopStates[] = {19, 31, 34, 37};
-constexpr int kAuraEndStates[] = {23, 26, 29};
 
 constexpr int kDisperseSkill = 6;
 constexpr int kDispelSkill = 12;
 constexpr int kBreathSkill = 13;
-constexpr int kNightSkill = 15;
 constexpr int kCurseSkill = 18;
-constexpr int kEternitySkill = 20;
 
 // By tag. The first three are those of the forms.
 constexpr std::string_view kAuraPictures[] = {"pic/F9_4.png", "pic/F8_4.png", "pic/F4_4.png", "pic/F5_4.png",
@@ -77,7 +72,10 @@ ZBoss60::ZBoss60() : ZBoss(kRules) {}
 void ZBoss60::initDefaultProperty()
 {
     ZBoss::initDefaultProperty();
-    formLevel = property(kFormLevelSlot);
+    // Every form rises at the level that the level file gives, raised for the difficulty as any other actor's is.
+    baseLevel = property(kFormLevelSlot);
+    adapterWithLevelMode();
+    formLevel = level;
     formCount = std::clamp(property(kFormCountSlot), 1, kMostForms);
 }
 
@@ -128,10 +126,10 @@ void ZBoss60::enterStep()
 void ZBoss60::doOwnState()
 {
     const int own = toInt(state());
-    if (std::ranges::count(kAuraEndStates, own) > 0 && isActionOver())
+    if (std::ranges::count(kSkillAuraEndStates, own) > 0 && isActionOver())
         translateInAuraWithSkill();
     ZBoss::doOwnState();
-    if (std::ranges::count(kAuraLoopStates, own) > 0 && stepDone)
+    if (std::ranges::count(kSkillAuraLoopStates, own) > 0 && stepDone)
         translateInAuraWithSkill();
 }
 

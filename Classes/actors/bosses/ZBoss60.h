@@ -2,6 +2,8 @@
 
 #include "actors/bosses/ZBoss.h"
 
+#include <array>
+
 namespace game {
 
 /// Rises again in up to three forms, each with the next phase and the next role. Only what it spawns can hurt.
@@ -14,6 +16,13 @@ public:
     bool needFace2Attack() const override;
     void hurtEnemys() override {}
     void doDie() override;
+
+    /// The skills that lay a ring of their own under the boss.
+    static constexpr int kNightSkill = 15;
+    static constexpr int kEternitySkill = 20;
+    /// The looping states at whose end, and the states at whose start, the ring of such a skill comes in.
+    static constexpr std::array kSkillAuraLoopStates{19, 31, 34, 37};
+    static constexpr std::array kSkillAuraEndStates{23, 26, 29};
 
     int formIndex = 0;
     int formCount = 1;

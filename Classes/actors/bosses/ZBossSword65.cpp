@@ -25,7 +25,8 @@ constexpr BossRules kRules{
     .speaks = false,
 };
 
-enum State { kFirstTurn = 23, kLastTurn = 24, kFirstStand = 25, kLastStand = 27 };
+enum State { kFirstBlow = 14, kFirstTurn = 23, kLastTurn = 24, kFirstStand = 25, kLastStand = 27 };
+constexpr int kStatesPerForm = 3;
 
 constexpr int kFormCount = 3;
 constexpr int kRank = 6;
@@ -73,6 +74,12 @@ void ZBossSword65::updateAllAttribute()
 ActorState ZBossSword65::standState() const
 {
     return ActorState{kFirstStand + formIndex};
+}
+
+void ZBossSword65::endAction()
+{
+    // A blow ends in the stand of the form that it belongs to, whichever form the sword is in.
+    setState(ActorState{kFirstStand + (toInt(state()) - kFirstBlow) / kStatesPerForm});
 }
 
 bool ZBossSword65::checkNeedUpdateAI() const

@@ -23,6 +23,7 @@ private:
     void initFight() override;
     void doOwnState() override;
     ActorState standState() const override;
+    void endAction() override;
     bool checkNeedUpdateAI() const override;
     void translateAppearance();
 };

@@ -197,7 +197,7 @@ void frmShelter::logicMilitaryTitle()
 {
     const MilitaryTitle* title = world().hero->currentTitle;
     if (title && std::exchange(world().titleChanged, false))
-        m_widgets->titleIcon->setPicture(fmt::format("icon/titleICON/{}.png", title->id));
+        m_widgets->titleIcon->setPicture(fmt::format("icon/titleICON/{}.png", title->icon));
 }
 
 void frmShelter::logicAwardChapter()

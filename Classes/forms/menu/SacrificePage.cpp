@@ -41,6 +41,13 @@ constexpr int kGuidedDrawDone = 2;
 constexpr int kOracleDrawWanted = 1;
 constexpr int kOracleDrawOffered = 1000;
 
+/// The guides' draws come from tables of their own, and leave the guarantee alone.
+bool isGuidedDraw()
+{
+    const int scenario = world().scriptVar(ScriptVar::Guide);
+    return scenario == guide_scenario::kFirstDraw || scenario == guide_scenario::kOracleDraw;
+}
+
 FormArgument grant(ZHero& hero, const Prize& prize)
 {
     if (prize.kind == PrizeKind::Goods)
@@ -149,34 +156,49 @@ void SacrificePage::prepareSacrifice()
 
 void SacrificePage::BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw draw)
 {
-    if (result != frmSacrificeTypeDialog::kPaid) {
+    const bool inMoney = result == frmSacrificeTypeDialog::kPaid;
+    if (!inMoney) {
         reportSteps({GuideStep::SacrificeDraw, kSecondDrawStep});
-        GoodsBase& tokens = *hero().sacrificeGoods[m_kind];
-        if (tokens.getCount() < tokensFor(draw))
+        if (hero().sacrificeGoods[m_kind]->getCount() < tokensFor(draw))
             return overlay().showText("物品数量不足");
-        hero().removeAGoods(tokens, tokensFor(draw));
     }
-    exhibitionSacrifice(draw);
+    exhibitionSacrifice(draw, inMoney);
 }
 
-int SacrificePage::takeDropGroup(SacrificeDraw draw) const
+int SacrificePage::dropGroupOf(SacrificeDraw draw) const
 {
-    const int scenario = world().scriptVar(ScriptVar::Guide);
-    if (scenario == guide_scenario::kFirstDraw)
-        world().setScriptVar(ScriptVar::GuidedSacrifice, kGuidedDrawDone);
-    if (scenario == guide_scenario::kFirstDraw || scenario == guide_scenario::kOracleDraw)
+    if (isGuidedDraw())
         return kGuidedRow + m_kind;
-
     const bool guaranteed = hero().checkSacrificeMinGuarantee(m_kind);
-    hero().updateSacrificeMinGuarantee(m_kind);
     return (guaranteed ? kDrawRows[draw].guaranteed : kDrawRows[draw].ordinary) + m_kind;
 }
 
-void SacrificePage::exhibitionSacrifice(SacrificeDraw draw)
+bool SacrificePage::pay(SacrificeDraw draw, bool inMoney)
 {
-    const std::optional<Prize> prize = rollSacrifice(takeDropGroup(draw), hero().level, equipmentLevel);
-    if (!prize)
+    if (inMoney)
+        return payForSacrifice(m_kind, draw);
+    GoodsBase& tokens = *hero().sacrificeGoods[m_kind];
+    if (tokens.getCount() < tokensFor(draw))
+        return false;
+    hero().removeAGoods(tokens, tokensFor(draw));
+    return true;
+}
+
+void SacrificePage::countDraw() const
+{
+    if (world().scriptVar(ScriptVar::Guide) == guide_scenario::kFirstDraw)
+        world().setScriptVar(ScriptVar::GuidedSacrifice, kGuidedDrawDone);
+    if (!isGuidedDraw())
+        hero().updateSacrificeMinGuarantee(m_kind);
+}
+
+void SacrificePage::exhibitionSacrifice(SacrificeDraw draw, bool inMoney)
+{
+    // A table that gives nothing is a fault of the content, which the roll reports; the hero then keeps what it had.
+    const std::optional<Prize> prize = rollSacrifice(dropGroupOf(draw), hero().level, equipmentLevel);
+    if (!prize || !pay(draw, inMoney))
         return;
+    countDraw();
     showForm(FormId::SacrificeResult, grant(hero(), *prize))
         ->addListenerCallBack(
             menu().lifetime().guard([this](FormResult result) { BTN_SACRIFICERESULT_CallBack(result); }));

@@ -30,9 +30,12 @@ private:
 
     void prepareSacrifice();
     void BTN_SACRIFICETYPE_CallBack(FormResult result, SacrificeDraw draw);
-    /// It moves the guarantee on, so ask once for each draw.
-    int takeDropGroup(SacrificeDraw draw) const;
-    void exhibitionSacrifice(SacrificeDraw draw);
+    int dropGroupOf(SacrificeDraw draw) const;
+    /// Takes the tokens, or the price when `inMoney`. False when the hero has too little.
+    bool pay(SacrificeDraw draw, bool inMoney);
+    /// Moves the guarantee on, or tells the guide that its draw is done.
+    void countDraw() const;
+    void exhibitionSacrifice(SacrificeDraw draw, bool inMoney);
     void BTN_SACRIFICERESULT_CallBack(FormResult result);
 
     std::vector<ui::Widget*> m_kindButtons;

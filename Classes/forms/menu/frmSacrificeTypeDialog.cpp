@@ -27,22 +27,27 @@ int tokenCount(int kind)
     return world().hero->sacrificeGoods[kind]->getCount();
 }
 
-/// False, and nothing is taken, when the hero has too little.
-bool pay(int kind, SacrificeDraw draw)
+bool canPay(int kind, SacrificeDraw draw)
 {
+    const ZHero& hero = *world().hero;
+    const int price = kPrices[priceIndex(kind, draw)];
+    return kind == kKindForGold ? hero.isMoneyEnough(price) : hero.isDiamondEnough(price);
+}
+
+} // namespace
+
+bool payForSacrifice(int kind, SacrificeDraw draw)
+{
+    if (kind == kOracleSacrifice || !canPay(kind, draw))
+        return false;
     ZHero& hero = *world().hero;
     const int price = kPrices[priceIndex(kind, draw)];
-    const bool gold = kind == kKindForGold;
-    if (gold ? !hero.isMoneyEnough(price) : !hero.isDiamondEnough(price))
-        return false;
-    if (gold)
+    if (kind == kKindForGold)
         hero.addMoney(-price, true);
     else
         hero.addDiamond(-price, true);
     return true;
 }
-
-} // namespace
 
 bool frmSacrificeTypeDialog::init()
 {
@@ -100,7 +105,7 @@ void frmSacrificeTypeDialog::BTN_SELECTTYPE_Click(SacrificeDraw draw)
     m_draw = draw;
     if (!isPaidInMoney(draw))
         SacrificeOK(FormResult{toInt(draw)});
-    else if (pay(m_kind, draw))
+    else if (canPay(m_kind, draw))
         SacrificeOK(kPaid);
 }
 

@@ -14,8 +14,12 @@ constexpr int tokensFor(SacrificeDraw draw)
     return draw == SacrificeDraw::Focus ? 5 : 1;
 }
 
-/// Takes a kind of token and lets the player choose the draw. When tokens are short it takes the price instead and
-/// reports `kPaid`; otherwise it reports the draw's number, and the opener takes the tokens.
+/// Takes the price of a draw in place of its tokens. False, and nothing is taken, when the hero has too little.
+bool payForSacrifice(int kind, SacrificeDraw draw);
+
+/// Takes a kind of token and lets the player choose the draw. When tokens are short it reports `kPaid` if the hero can
+/// pay the price, and nothing otherwise; else it reports the draw's number. The opener takes the tokens or the price
+/// (`payForSacrifice`) once it knows that the draw gives something.
 class frmSacrificeTypeDialog : public frmBase {
 public:
     static constexpr FormResult kPaid = FormResult::Third;

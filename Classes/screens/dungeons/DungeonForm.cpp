@@ -66,4 +66,11 @@ void DungeonForm::inspect(Weapon* weapon, Point origin, float scale)
         EnterEquipDisplayWithAction(weapon, origin, scale);
 }
 
+void DungeonForm::inspectInTower(Weapon* weapon, Point origin)
+{
+    inspect(weapon, origin);
+    if (weapon)
+        playEffect(Sound::Click);
+}
+
 } // namespace game

@@ -28,6 +28,8 @@ protected:
     static void startSweep();
     /// A tap on an item's cell: equipment opens its details, and anything else only closes those that are open.
     void inspect(Weapon* weapon, Point origin = kDetailOrigin, float scale = 1);
+    /// The same for the towers' cells, which click once more as they open a piece.
+    void inspectInTower(Weapon* weapon, Point origin);
 };
 
 } // namespace game

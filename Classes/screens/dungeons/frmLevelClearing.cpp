@@ -119,20 +119,19 @@ void frmLevelClearing::after(float seconds, std::function<void()> step)
 void frmLevelClearing::showRun()
 {
     const auto& run = world().hero->run;
-    const int seconds = run.dupPlayingCount / kTicksPerSecond;
-    const int minutes = seconds / kSecondsPerMinute;
+    m_run = {run.dupPlayingCount / kTicksPerSecond, run.killAmyCount, run.sufferTotalDamage};
+    const int minutes = m_run.seconds / kSecondsPerMinute;
     find("ATL_TIME_H")->setNumber(minutes / kMinutesPerHour);
     find("ATL_TIME_M")->setNumber(minutes % kMinutesPerHour);
-    find("ATL_TIME_S")->setNumber(seconds % kSecondsPerMinute);
-    find("ATL_KILLAMYS")->setNumber(run.killAmyCount);
-    find("ATL_HURTDAMAGE")->setNumber(run.sufferTotalDamage);
+    find("ATL_TIME_S")->setNumber(m_run.seconds % kSecondsPerMinute);
+    find("ATL_KILLAMYS")->setNumber(m_run.kills);
+    find("ATL_HURTDAMAGE")->setNumber(m_run.damage);
 }
 
 void frmLevelClearing::calculateTotalEvaluate()
 {
     const ZHero& hero = *world().hero;
-    m_grade = gradeOfRun(*m_dungeon, hero.run.dupPlayingCount / kTicksPerSecond, hero.run.killAmyCount,
-                         hero.run.sufferTotalDamage);
+    m_grade = gradeOfRun(*m_dungeon, m_run.seconds, m_run.kills, m_run.damage);
     if (!hero.progress.hasFirstRewardSS)
         m_grade = Grade::SS;
 

@@ -66,6 +66,12 @@ private:
     ui::Widget* m_closeButton = nullptr;
 
     std::array<Box, kBoxCount> m_boxes;
+    /// The run as the panel shows it, and as it is graded: the hero's clock runs on under the screen.
+    struct {
+        int seconds = 0;
+        int kills = 0;
+        int damage = 0;
+    } m_run;
     Grade m_grade = Grade::None;
     bool m_hadSS = false; ///< Before this run, at this difficulty.
     int m_freeCommonBoxes = 0;

@@ -46,13 +46,10 @@ void frmSeachedFriend::showCard()
 
 void frmSeachedFriend::showEquipment()
 {
-    // Without a single piece, the note stands alone rather than over a row of empty cells.
-    const bool none = std::ranges::all_of(m_player->equipped, std::logical_not());
-    for (int slot = 0; slot < NetObject::kSlotCount; ++slot) {
+    // An empty cell stays, and answers a tap with a click alone.
+    for (int slot = 0; slot < NetObject::kSlotCount; ++slot)
         displayEquipMent(m_player->equipped[slot], *m_cells[slot]);
-        m_cells[slot]->setVisible(!none);
-    }
-    find("IMG_DATA_NONE")->setVisible(none);
+    find("IMG_DATA_NONE")->setVisible(std::ranges::all_of(m_player->equipped, std::logical_not()));
 }
 
 void frmSeachedFriend::BTN_EXIT_Click()

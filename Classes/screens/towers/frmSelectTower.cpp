@@ -56,9 +56,9 @@ bool frmSelectTower::init()
     onAction("BTN_TYPE_NET", &frmSelectTower::BTN_TYPE_NET_Click);
     onAction("BTN_TYPE_NONE", &frmSelectTower::BTN_TYPE_NONE_Click);
     onAction("BTN_SWEEP_TOWER", &frmSelectTower::BTN_SWEEP_TOWER_Click);
-    onClick("BTN_FIRSTREWARD", [this] { inspect(m_firstReward.weapon, kItemDetailOrigin); });
+    onClick("BTN_FIRSTREWARD", [this] { inspectInTower(m_firstReward.weapon, kItemDetailOrigin); });
     for (int i = 0; i < std::ssize(m_drops); ++i)
-        onClick(fmt::format("BTN_ITEMS{}", i), [this, i] { inspect(m_drops[i], kItemDetailOrigin); });
+        onClick(fmt::format("BTN_ITEMS{}", i), [this, i] { inspectInTower(m_drops[i], kItemDetailOrigin); });
 
     blockInput(false);
     find("BTN_SWEEP_TOWER")->setEnabled(false);

@@ -69,7 +69,7 @@ void frmTowerReward::showItems()
         ui::Widget* cell = panel->find("BTN_ITEMS");
         cell->setTag(i);
         displayItem(m_items[i], *cell);
-        onClick(cell, [this, i] { inspect(m_items[i].weapon, kItemDetailOrigin); });
+        onClick(cell, [this, i] { inspectInTower(m_items[i].weapon, kItemDetailOrigin); });
     }
 }
 

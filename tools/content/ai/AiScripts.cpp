@@ -19,6 +19,8 @@ constexpr int kGrabSkill = 74;
 constexpr int kLetGoState = 27;
 // The eternal night kills the hero too.
 constexpr int kEternalNightSkill = 134;
+// The actions of this name, or of its variants, are speeches that play steps of their own.
+constexpr std::string_view kSpeechActions = "say";
 // These take effect on the fourth tick of their looping state.
 constexpr int kFirstRiteSkill = 125;
 constexpr int kLastRiteSkill = 127;
@@ -52,6 +54,9 @@ private:
     /// All speeches share one action, which follows those of the source.
     int speechAction() const { return static_cast<int>(m_actions.size()); }
 
+    static std::string_view skillName(std::string_view action) { return action.substr(0, action.find('.')); }
+    bool isSpeech(int action) const { return skillName(m_actions[action].first) == kSpeechActions; }
+
     int actionIndex(const Yaml& name) const
     {
         const auto found = std::ranges::find(m_actions, name.text(), &std::pair<std::string, Yaml>::first);
@@ -60,13 +65,24 @@ private:
         return static_cast<int>(found - m_actions.begin());
     }
 
+    /// A speech stands by, unless the entry gives it an action of its own.
+    int speechActionOf(const Yaml& source) const
+    {
+        if (!source.has("do"))
+            return speechAction();
+        const int action = actionIndex(source["do"]);
+        if (!isSpeech(action))
+            source["do"].fail(fmt::format("is said, so it must be an action of `{}`", kSpeechActions));
+        return action;
+    }
+
     AIExcute readEntry(const Yaml& source)
     {
         AIExcute entry{.waitTicks = source["wait"].integerOr(0, 0), .chainNext = source["chain"].flagOr(false)};
-        if (source.has("say") == source.has("do"))
-            source.fail("needs either `do` or `say`");
+        if (!source.has("say") && !source.has("do"))
+            source.fail("needs `do` or `say`");
         if (source.has("say")) {
-            entry.actionIndex = speechAction();
+            entry.actionIndex = speechActionOf(source);
             entry.speechId = m_job.number("speech", source["say"]);
         } else if (source["do"].isList()) {
             entry.actionIndex = AIExcute::kDrawFromSet;
@@ -77,6 +93,8 @@ private:
         } else {
             entry.actionIndex = actionIndex(source["do"]);
         }
+        if (!source.has("say") && std::ranges::any_of(actionsOf(source), [&](int action) { return isSpeech(action); }))
+            source["do"].fail(fmt::format("is an action of `{}`, so it needs `say`", kSpeechActions));
         return entry;
     }
 
@@ -105,7 +123,9 @@ private:
     int skillOf(int action) const
     {
         const auto& [name, steps] = m_actions[action];
-        return m_job.number("skill", steps.key().withText(name.substr(0, name.find('.'))));
+        if (isSpeech(action))
+            return ActionData::kSpeech;
+        return m_job.number("skill", steps.key().withText(std::string(skillName(name))));
     }
 
     /// The actions that an entry may play; none for a speech.
@@ -177,9 +197,9 @@ private:
     void writeActions()
     {
         m_out.writeInt(speechAction() + 1);
-        for (const auto& [name, action] : m_actions) {
-            const std::vector<Yaml> steps = action.items(1, Yaml::kMaxInt);
-            m_out.writeInt(m_job.number("skill", action.key().withText(name.substr(0, name.find('.')))));
+        for (int index = 0; index < std::ssize(m_actions); ++index) {
+            const std::vector<Yaml> steps = m_actions[index].second.items(1, Yaml::kMaxInt);
+            m_out.writeInt(skillOf(index));
             m_out.writeInt(std::ssize(steps));
             for (const Yaml& step : steps)
                 writeStep(step);
