@@ -176,14 +176,18 @@ TEST_F(ShippedRewards, EachAnimatedIconBelongsToAPieceThatIsHandedOutAndShownWit
                 handedOut.insert(prize.id);
         }
     }
+    for (const DuplicateReward* box : t.chapterBoxes)
+        handedOut.insert(box->equipmentIds.begin(), box->equipmentIds.end());
     // The dungeon lists and the showcase draw a piece's still icon.
     std::set<int> shownStill;
     for (const DuplicateInfos* dungeon : world().data->duplicates) {
         shownStill.insert(dungeon->dropPreview.begin(), dungeon->dropPreview.end());
         for (const auto& advice : dungeon->advisedEquipment)
             shownStill.insert(advice.begin(), advice.end());
-        for (const auto& pieces : dungeon->unlockEquipment)
+        for (const auto& pieces : dungeon->unlockEquipment) {
             shownStill.insert(pieces.begin(), pieces.end());
+            handedOut.insert(pieces.begin(), pieces.end());
+        }
     }
 
     const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
