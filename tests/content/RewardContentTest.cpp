@@ -149,11 +149,9 @@ TEST_F(ShippedRewards, GiftsThatTheTownOpensChainAndComeBackUntilTaken)
         chained |= reachedByChain;
         const auto opens = [&](const TownCommand& it) { return opensGift(*it.command, index); };
         EXPECT_TRUE(reachedByChain || std::ranges::any_of(commands, opens)) << "a gift that no script opens";
-        EXPECT_TRUE(std::ranges::any_of(commands,
-                                        [&](const TownCommand& it) {
-                                            return opens(it) && waitsForKeptGift(*it.script, index);
-                                        }))
-            << "a gift closed without taking is never offered again";
+        EXPECT_TRUE(std::ranges::any_of(commands, [&](const TownCommand& it) {
+            return opens(it) && waitsForKeptGift(*it.script, index);
+        })) << "a gift closed without taking is never offered again";
     }
     EXPECT_TRUE(chained) << "no gift leads to the next";
 }

@@ -51,7 +51,8 @@ Condition readClause(Level& level, const Yaml& source, const std::vector<std::st
         else if (words[2].starts_with("dungeon."))
             condition.value = level.number("dungeon", value.withText(words[2].substr(words[2].find('.') + 1)));
         else if (words[2].starts_with("gift."))
-            condition.value = game::keptGift(level.number("gift", value.withText(words[2].substr(words[2].find('.') + 1))));
+            condition.value =
+                game::keptGift(level.number("gift", value.withText(words[2].substr(words[2].find('.') + 1))));
         else
             condition.value = words[2] == "done" ? game::kScriptVarDone : value.integer();
     }
