@@ -99,6 +99,8 @@ TEST_F(ShippedRewards, EveryBranchOfTheRollsIsTakenByAShippedRow)
     }
     // The sacrifice page draws from its first three rows by the hero's level, and the days from theirs unchanged.
     ASSERT_GE(t.sacrificeOffers.size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_FALSE(t.sacrificeOffers[row]->candidates.empty()) << "the sacrifice page draws from row " << row;
     EXPECT_TRUE(dayDrawsOffers) << "no day draws offers from the whole list";
     EXPECT_TRUE(dayWithoutEquipment) << "no day without equipment";
 
@@ -120,16 +122,17 @@ TEST_F(ShippedRewards, EveryBranchOfTheRollsIsTakenByAShippedRow)
     EXPECT_TRUE(sweepsGive(PrizeKind::Goods));
 
     // Left untaken on purpose. A sweep pays what a run of its floor or dungeon pays, drops and potions alike, so no
-    // slot of a sweep is switched off by a chance of 0; and a rate group of weight 0 could never be drawn, which would
-    // only hide a mistake of the table. (A prize of a third kind cannot be written: the compiler knows two.)
+    // slot of a sweep is switched off by a chance or a roll count of 0. A rate group of weight 0 could never be drawn,
+    // which would only hide a mistake of the table. No rate group has a minimum level, since the level window of a
+    // drop already suits the pieces to the sweep. (A prize of a third kind cannot be written: the compiler knows two.)
     for (const auto* sweeps : {&t.towerSweeps, &t.competeSweeps}) {
         for (const SweepReward* sweep : *sweeps) {
             for (const SweepReward::DropSlot& slot : sweep->dropSlots)
-                EXPECT_GT(slot.chancePercent, 0);
+                EXPECT_TRUE(slot.chancePercent > 0 && slot.rolls > 0);
         }
     }
     for (const RateGroup* group : t.rateGroups)
-        EXPECT_GT(group->weight, 0);
+        EXPECT_TRUE(group->weight > 0 && group->minLevel == 0);
 }
 
 TEST_F(ShippedRewards, GiftsThatTheTownOpensChainAndComeBackUntilTaken)
