@@ -384,9 +384,9 @@ TEST_F(ChapterGiftTest, TheLastChaptersGiftLeadsToTheSunrisesWhichWaitsToo)
 
 TEST_F(RewardsPlayTest, TheLuckyDayKeepsOneOfItsSixOffersAndPaysThatOne)
 {
-    constexpr int kLuckyDay = 6;
+    constexpr int kLuckyDay = 2;
     enterTown();
-    const DailyReward& day = *world().rewards->dailyRewards.at(7 + kLuckyDay);
+    const DailyReward& day = *world().rewards->dailyRewards.at(kLuckyDay);
     ASSERT_TRUE(day.pickOne);
     ASSERT_EQ(day.offeredEquipment.size(), 1u);
     const int piece = day.offeredEquipment.front();
@@ -397,12 +397,11 @@ TEST_F(RewardsPlayTest, TheLuckyDayKeepsOneOfItsSixOffersAndPaysThatOne)
     }
     EXPECT_TRUE(candidates.contains(piece));
 
-    world().rewards->vipDaily.KeepDay = kLuckyDay;
-    pressAndWait(kVip);
+    world().rewards->commonDaily.KeepDay = kLuckyDay;
+    pressAndWait(kCommon);
     ui::Widget& row = *drawn(fmt::format("PNL_REWARD_DAY{}", kLuckyDay));
-    EXPECT_TRUE(row.find("BTN_ITEMS0")->isEnabled()) << "the token";
-    EXPECT_TRUE(row.find("BTN_ITEMS1")->isEnabled()) << "the one piece";
-    EXPECT_FALSE(row.find("BTN_ITEMS2")->isEnabled());
+    EXPECT_TRUE(row.find("BTN_ITEMS0")->isEnabled()) << "the one piece";
+    EXPECT_FALSE(row.find("BTN_ITEMS1")->isEnabled());
     const auto owned = [&] {
         return std::ranges::count_if(hero().bag, [&](const auto& weapon) { return weapon && weapon->id == piece; });
     };
