@@ -344,7 +344,10 @@ TEST_F(ChapterGiftTest, AGiftClosedUnopenedWaitsWithTheElderEvenAfterARestart)
     restart();
     enterTown();
     EXPECT_EQ(kept(), keptGift(0));
-    ASSERT_TRUE(offersGift()) << "the elder keeps the gift";
+    press("BTN_MISSION_TRACE");
+    ASSERT_TRUE(AutoPlayer(driver()).readUntil([] { return shownForm(FormId::ChapterReward) != nullptr; }))
+        << "the trace leads to the elder, who keeps the gift";
+    tick(kTicksPerSecond);
     press("BTN_GET");
     EXPECT_FALSE(shownForm(FormId::ChapterReward));
     EXPECT_EQ(wealth(), before + kFirstChapterGift);
