@@ -1,5 +1,6 @@
 #include "CompilerFixture.h"
 #include "Formats.h"
+#include "core/ids/ScriptVar.h"
 #include "core/io/DataInputStream.h"
 #include "core/script/GameScript.h"
 
@@ -160,6 +161,24 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
     const std::vector<std::string> errors = compile().errors;
     for (int number = 0; const auto& [text, problem] : cases)
         EXPECT_THAT(errors, Contains(AllOf(HasSubstr(pathOf(number++) + ":"), HasSubstr(problem)))) << text;
+}
+
+TEST_F(LevelTest, AGiftThatWaitsToBeTakenGuardsItsOwnOfferAgain)
+{
+    const auto elder = [](const std::string& condition) {
+        return "id: 246\nobjects: {e: {npc: elder, at: [500, 340], scripts: {again: {if: " + condition +
+               ", do: [chapter_gift: sunrise]}}}}";
+    };
+    source("levels/case.yaml", kGround + elder("gift_kept == gift.sunrise"));
+    ASSERT_THAT(compile().errors, IsEmpty());
+    const std::vector<FileObject> objects = objectsOf(246);
+    const auto talks = std::ranges::find_if(objects, [](const FileObject& object) { return !object.scripts.empty(); });
+    ASSERT_NE(talks, objects.end());
+    const int sunrise = 15;
+    EXPECT_EQ(talks->scripts.at(0).conditions.at(0).value, game::keptGift(sunrise));
+
+    source("levels/case.yaml", kGround + elder("gift_kept != 0"));
+    EXPECT_THAT(compile().errors, Contains(HasSubstr("again and again")));
 }
 
 TEST_F(LevelTest, TheTownSavesOnArrivalAndTheTutorialWaitsForThePictures)

@@ -193,8 +193,9 @@ TEST_F(TableCompiler, TheShippedTablesLoadAndKeepTheirPromises)
     ASSERT_GE(t.sacrificeOffers.size(), 3u);
     EXPECT_EQ(t.sacrificeOffers[0]->offerCount + t.sacrificeOffers[1]->offerCount + t.sacrificeOffers[2]->offerCount,
               6);
-    for (std::size_t row = 1; row < t.chapterRewards.size(); ++row)
-        EXPECT_NE(t.chapterRewards[row]->kind, t.chapterRewards[row - 1]->kind);
+    // Taking a gift opens the next row, so every chain of gifts must come to a row that is none.
+    ASSERT_FALSE(t.chapterRewards.empty());
+    EXPECT_NE(t.chapterRewards.back()->kind, ChapterReward::kGiftKind);
     // The tower guide points at the start button, which a boss floor's caution would cover.
     EXPECT_FALSE(t.towerSets.at(0)->bossFloor);
     // Each system that a dungeon opens has its announcement: a picture, and a row of unlock images.

@@ -1,10 +1,14 @@
 #include "core/DailyRule.h"
 #include "core/items/GoodsBase.h"
+#include "core/items/Mission.h"
 #include "core/items/Weapon.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/RewardState.h"
+#include "platform/armature/Armature.h"
 #include "platform/base/Http.h"
 #include "tests/plays/ClickPlay.h"
+#include "tests/plays/OpenHeroMenu.h"
+#include "tests/support/AutoPlayer.h"
 
 namespace game {
 namespace {
@@ -277,6 +281,160 @@ TEST_F(RewardsPlayTest, GiftsChainUntilARowThatIsNoGift)
     restart();
     enterTown();
     EXPECT_EQ(hero().getMoney(), money + 2000 + 4000);
+}
+
+constexpr int kElderX = 480;
+constexpr int kTownGroundY = 340;
+constexpr int kTalkingDistance = 40;
+
+/// Whether the node, or anything under it, is the armature of that name.
+bool holdsArmature(const Node& node, std::string_view name)
+{
+    if (const auto* armature = dynamic_cast<const Armature*>(&node); armature && armature->name() == name)
+        return true;
+    return std::ranges::any_of(node.children(), [&](const Node* child) { return holdsArmature(*child, name); });
+}
+
+class ChapterGiftTest : public RewardsPlayTest {
+protected:
+    /// Talks to the elder, and reads what he says until his gift shows.
+    bool offersGift()
+    {
+        AutoPlayer player(driver());
+        EXPECT_TRUE(player.walkTo(kElderX + kTalkingDistance, kTownGroundY));
+        tick();
+        press("BTN_NPC_TALK");
+        const bool offered =
+            player.readUntil([] { return shownForm(FormId::ChapterReward) != nullptr; }, 10 * kTicksPerSecond);
+        tick(kTicksPerSecond);
+        return offered;
+    }
+
+    static int kept() { return world().scriptVar(ScriptVar::ChapterGiftKept); }
+    /// The money and diamonds that completing the mission pays.
+    static int payOf(const Mission& mission)
+    {
+        int pay = 0;
+        for (const Mission::Reward& reward : mission.getRewardProperty()) {
+            if (isOneOf(RewardProperty{reward.id}, RewardProperty::Money, RewardProperty::Diamond))
+                pay += reward.count;
+        }
+        return pay;
+    }
+    static int wealth() { return hero().getMoney() + hero().getDiamond(); }
+};
+
+constexpr int kFirstChapterGift = 2000 + 30;
+constexpr int kEighthChapterGift = 8000 + 50;
+constexpr int kSunriseGift = 8000 + 50;
+
+TEST_F(ChapterGiftTest, AGiftClosedUnopenedWaitsWithTheElderEvenAfterARestart)
+{
+    enterTown();
+    Mission& report = *hero().getMission(0);
+    report.state = MissionState::ObjectivesMet;
+    const int before = wealth() + payOf(report);
+    ASSERT_TRUE(offersGift());
+    press("BTN_EXIT");
+    EXPECT_FALSE(shownForm(FormId::ChapterReward));
+    EXPECT_EQ(wealth(), before) << "the report pays its mission, and the gift closed gives nothing";
+    EXPECT_EQ(hero().getMission(0)->state, MissionState::Completed);
+    EXPECT_EQ(kept(), keptGift(0));
+
+    restart();
+    enterTown();
+    EXPECT_EQ(kept(), keptGift(0));
+    press("BTN_MISSION_TRACE");
+    ASSERT_TRUE(AutoPlayer(driver()).readUntil([] { return shownForm(FormId::ChapterReward) != nullptr; }))
+        << "the trace leads to the elder, who keeps the gift";
+    tick(kTicksPerSecond);
+    press("BTN_GET");
+    EXPECT_FALSE(shownForm(FormId::ChapterReward));
+    EXPECT_EQ(wealth(), before + kFirstChapterGift);
+    EXPECT_EQ(kept(), 0);
+
+    restart();
+    enterTown();
+    EXPECT_FALSE(offersGift()) << "a gift taken comes no more";
+    EXPECT_EQ(wealth(), before + kFirstChapterGift);
+}
+
+TEST_F(ChapterGiftTest, TheLastChaptersGiftLeadsToTheSunrisesWhichWaitsToo)
+{
+    enterTown();
+    hero().getMission(0)->state = MissionState::Completed;
+    hero().getMission(7)->state = MissionState::ObjectivesMet;
+    const int before = wealth() + payOf(*hero().getMission(7));
+    ASSERT_TRUE(offersGift());
+    press("BTN_GET");
+    tick(kTicksPerSecond);
+    ASSERT_TRUE(shownForm(FormId::ChapterReward)) << "taking the gift opens the next";
+    EXPECT_EQ(wealth(), before + kEighthChapterGift);
+    const int sunrise = keptGift(15);
+    EXPECT_EQ(kept(), sunrise);
+    press("BTN_EXIT");
+
+    restart();
+    enterTown();
+    EXPECT_EQ(kept(), sunrise);
+    ASSERT_TRUE(offersGift());
+    press("BTN_GET");
+    tick(kTicksPerSecond);
+    EXPECT_FALSE(shownForm(FormId::ChapterReward)) << "the chain ends at a row that is no gift";
+    EXPECT_EQ(wealth(), before + kEighthChapterGift + kSunriseGift);
+    EXPECT_EQ(kept(), 0);
+}
+
+TEST_F(RewardsPlayTest, TheLuckyDayKeepsOneOfItsSixOffersAndPaysThatOne)
+{
+    constexpr int kLuckyDay = 2;
+    enterTown();
+    const DailyReward& day = *world().rewards->dailyRewards.at(kLuckyDay);
+    ASSERT_TRUE(day.pickOne);
+    ASSERT_EQ(day.offeredEquipment.size(), 1u);
+    const int piece = day.offeredEquipment.front();
+    std::set<int> candidates;
+    for (const int row : day.sacrificeRows) {
+        const auto& pool = RewardManager::sharedRewardManager()->sacrificeOffers.at(row)->candidates;
+        candidates.insert(pool.begin(), pool.end());
+    }
+    EXPECT_TRUE(candidates.contains(piece));
+
+    world().rewards->commonDaily.KeepDay = kLuckyDay;
+    pressAndWait(kCommon);
+    ui::Widget& row = *drawn(fmt::format("PNL_REWARD_DAY{}", kLuckyDay));
+    EXPECT_TRUE(row.find("BTN_ITEMS0")->isEnabled()) << "the one piece";
+    EXPECT_FALSE(row.find("BTN_ITEMS1")->isEnabled());
+    const auto owned = [&] {
+        return std::ranges::count_if(hero().bag, [&](const auto& weapon) { return weapon && weapon->id == piece; });
+    };
+    const auto ownedBefore = owned();
+    const std::size_t bagBefore = hero().bag.size();
+    pressAndWait("BTN_RECEIVE");
+    EXPECT_EQ(owned(), ownedBefore + 1);
+    EXPECT_EQ(hero().bag.size(), bagBefore + 1);
+}
+
+TEST_F(RewardsPlayTest, TheTwilightPiecesShowTheirLivingIconsWhereverTheyAreShown)
+{
+    enterTown();
+    world().rewards->chapterAward.checkAwardChapter(1);
+    pressAndWait("BTN_CHAPTER_REWARD");
+    tick(kTicksPerSecond);
+    ASSERT_TRUE(shownForm(FormId::ChapterAward));
+    const std::pair<int, std::string_view> cells[] = {
+        {0, "DynamicICON4"}, {1, "DynamicICON2"}, {2, "DynamicICON3"}, {3, "DynamicICON5"}};
+    for (const auto& [cell, icon] : cells)
+        EXPECT_TRUE(holdsArmature(*drawn(fmt::format("BTN_ITEMS{}", cell)), icon)) << cell;
+    ASSERT_EQ(std::ssize(journal().equipment), 1) << "the ring is due at once";
+
+    press("BTN_EXIT");
+    EXPECT_TRUE(tickUntil([] { return holdsArmature(*drawn("PNL_DROP_TIPS"), "DynamicICON4"); }, kTicksPerSecond * 3))
+        << "the notice of the ring";
+    tick(kTicksPerSecond * 5);
+    ASSERT_NO_FATAL_FAILURE(openHeroMenuByClicks(driver(), MenuTab::Equipment));
+    settle();
+    EXPECT_TRUE(holdsArmature(*shownForm(FormId::HeroMenu), "DynamicICON4")) << "the ring in the bag";
 }
 
 } // namespace

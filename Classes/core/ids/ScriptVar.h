@@ -77,6 +77,7 @@ enum class ScriptVar {
     ShowExperienceAnimation = 186,
     LowHealthLesson = 187,
     BlessingOn = 188,
+    ChapterGiftKept = 190, ///< The gift row on offer and not taken yet, plus 1; 0 for none.
     ArenaSacrificeButton = 192,
     ArenaSacrificeRequested = 193,
     OpenSacrificePageAgain = 194,
@@ -96,6 +97,11 @@ enum class ScriptVar {
 
 /// What a screen writes into its variable when it is over, for the script that waits.
 constexpr int kScriptVarDone = 1000;
+/// `ScriptVar::ChapterGiftKept` while the gift of that row waits to be taken.
+constexpr int keptGift(int giftRow)
+{
+    return giftRow + 1;
+}
 /// `ScriptVar::FixedDamage` while damage is computed as usual.
 constexpr int kNoFixedDamage = -1;
 /// `ScriptVar::Skip` while the player skips a scene.

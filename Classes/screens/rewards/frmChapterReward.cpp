@@ -25,6 +25,8 @@ void frmChapterReward::initForm(const FormArgument& rowIndex)
     m_gift = rowAt(RewardManager::sharedRewardManager()->chapterRewards, m_rowIndex);
     if (!m_gift || m_gift->kind != ChapterReward::kGiftKind)
         return setVisible(false);
+    // Kept until it is taken, so that a gift closed unopened can be offered again.
+    world().setScriptVar(ScriptVar::ChapterGiftKept, keptGift(m_rowIndex));
     initDefaultFrame();
     playAnimation(Layout::ChapterReward, kOpening, [this] { blockInput(false); });
 }
@@ -55,6 +57,10 @@ void frmChapterReward::BTN_GET_Click()
 {
     playEffect(Sound::Click);
     ReceiveAllReward();
+    // Saved with the payment: the next gift of the chain is on offer now, or none.
+    const ChapterReward* next = rowAt(RewardManager::sharedRewardManager()->chapterRewards, m_rowIndex + 1);
+    const bool chained = next && next->kind == ChapterReward::kGiftKind;
+    world().setScriptVar(ScriptVar::ChapterGiftKept, chained ? keptGift(m_rowIndex + 1) : 0);
     saveAndClose();
     showForm(FormId::ChapterReward, m_rowIndex + 1);
 }

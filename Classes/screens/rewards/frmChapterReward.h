@@ -6,7 +6,8 @@ namespace game {
 
 struct ChapterReward;
 
-/// A chapter's gift. Its argument is a row of the gift table; it does not open for a row that is no gift.
+/// A chapter's gift. Its argument is a row of the gift table; it does not open for a row that is no gift. A gift that
+/// it shows stays kept in `ScriptVar::ChapterGiftKept` until it is taken, so that a script can offer it again.
 class frmChapterReward : public RewardForm {
 public:
     frmChapterReward() : RewardForm(FormId::ChapterReward) {}

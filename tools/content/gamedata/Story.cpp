@@ -22,7 +22,7 @@ constexpr const char* kActorsSource = "game/actors.yaml";
 constexpr int kFirstFreeVariable = 213;
 constexpr int kLastVariable = 1999;
 enum Persistence { PerLevel, Saved };
-constexpr int kMustBeSaved[]{115, 124, 125, 126, 127, 128, 139, 152, 164, 168, 192, 193, 202, 208, 210};
+constexpr int kMustBeSaved[]{115, 124, 125, 126, 127, 128, 139, 152, 164, 168, 190, 192, 193, 202, 208, 210};
 constexpr int kMustBePerLevel[]{112, 113, 118, 177};
 
 constexpr int kObjectives = 3;

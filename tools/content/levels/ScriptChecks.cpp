@@ -190,6 +190,11 @@ void checkCommands(const Level& level, const Object& owner, const Script& script
     const auto setsSavedVariable = [&](const Command& command) {
         return command.kind == Variable && isSaved(level, command.subject);
     };
+    // A gift that waits to be taken guards itself: taking it changes what the form keeps.
+    const bool offersKeptGift = std::ranges::any_of(script.conditions, [](const Condition& condition) {
+        return condition.kind == ConditionKind::Variable && condition.index == toInt(ScriptVar::ChapterGiftKept) &&
+               condition.comparison == Comparison::Equal && condition.value != 0;
+    });
     for (const Command& command : script.commands) {
         const bool last = &command == &script.commands.back();
         if (!last && leavesLevel(level, command))
@@ -200,7 +205,8 @@ void checkCommands(const Level& level, const Object& owner, const Script& script
             command.source.fail("this value means that the results were closed");
         if (command.writes(ScriptVar::Guide))
             checkGuide(level, command);
-        if (command.writes(ScriptVar::ChapterGift) && std::none_of(script.commands.data(), &command, setsSavedVariable))
+        if (command.writes(ScriptVar::ChapterGift) && !offersKeptGift &&
+            std::none_of(script.commands.data(), &command, setsSavedVariable))
             command.source.fail("the gift could be taken again and again: give the script `once: A_SAVED_VARIABLE`");
     }
 }

@@ -35,7 +35,7 @@ Condition readOperand(Level& level, const Yaml& operand)
     return {kind, level.number(kind == ConditionKind::Mission ? "mission" : "goods", name)};
 }
 
-/// "OPERAND", "not OPERAND" or "OPERAND >= VALUE".
+/// "OPERAND", "not OPERAND" or "OPERAND >= VALUE". A value `gift.NAME` is what `gift_kept` holds while that gift waits.
 Condition readClause(Level& level, const Yaml& source, const std::vector<std::string>& words)
 {
     const bool negated = words.size() == 2 && words.front() == "not";
@@ -50,6 +50,9 @@ Condition readClause(Level& level, const Yaml& source, const std::vector<std::st
             condition.value = readMissionState(value);
         else if (words[2].starts_with("dungeon."))
             condition.value = level.number("dungeon", value.withText(words[2].substr(words[2].find('.') + 1)));
+        else if (words[2].starts_with("gift."))
+            condition.value =
+                game::keptGift(level.number("gift", value.withText(words[2].substr(words[2].find('.') + 1))));
         else
             condition.value = words[2] == "done" ? game::kScriptVarDone : value.integer();
     }
