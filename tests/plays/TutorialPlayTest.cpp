@@ -99,7 +99,7 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
         },
         150 * kTicksPerSecond))
         << driver().state();
-    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31));
+    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31, 39, 40));
     EXPECT_THAT(levels, testing::ElementsAre(kTutorialLevel, kSecondTutorialLevel, kWideHitTutorialLevel));
     EXPECT_GT(watch->guided, 0);
     EXPECT_THAT(watch->strays, testing::IsEmpty());
