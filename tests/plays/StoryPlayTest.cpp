@@ -2,6 +2,7 @@
 #include "core/items/Mission.h"
 #include "core/items/WeaponSystem.h"
 #include "core/script/ScriptSystem.h"
+#include "tests/plays/GuideWatch.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/GameTest.h"
 
@@ -129,6 +130,7 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         {ScriptVar::ArenaOpen, 9},       {ScriptVar::OpenGodTowerList, 11}, {ScriptVar::OpenEpicList, 15},
     };
     startIn(kTownLevel);
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(followTrace());
 
@@ -156,6 +158,11 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
             EXPECT_GT(hero().getMoney(), money);
         }
     }
+    // Each lesson of the town was followed by touches on its controls: the trace, the sacrifices, the skills, the
+    // strengthening, and the buttons of each feature as it opens.
+    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2,  3,  18, 21, 22, 23, 26, 41, 42, 43, 45, 46, 48, 52,
+                                                       53, 54, 58, 65, 71, 72, 73, 74, 75, 76}));
+    EXPECT_THAT(watch->strays, testing::IsEmpty());
 }
 
 // On the first visit to the garden of the eighth chapter, the night in the princess's heart breaks out after the last

@@ -1,43 +1,15 @@
-#include "core/input/GameControl.h"
-#include "core/input/KeyCondition.h"
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
 #include "core/tables/RewardManager.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Layer.h"
 #include "tests/plays/ClickPlay.h"
+#include "tests/plays/GuideWatch.h"
 #include "tests/support/AutoPlayer.h"
 
 #include <set>
 
 namespace game {
 namespace {
-
-/// Hears every new touch first and takes none: it notes those that miss the rectangle of the guide step that shows.
-class GuideWatch : public platform::Layer {
-public:
-    GuideWatch()
-    {
-        setTouchMode(platform::TouchMode::Swallowing, kFirstPriority);
-        setTouchEnabled(true);
-    }
-    bool touchBegan(const platform::Touch& touch) override
-    {
-        const KeyCondition* guide = world().keyCondition;
-        if (!guide || !guide->active || GameControl::endsAtATapAnywhere(guide->currentStep))
-            return false;
-        ++guided;
-        if (!GameControl::getSpecialGridArray(guide->currentStep).contains(touch.location))
-            strays.push_back(
-                fmt::format("step {} at ({}, {})", toInt(guide->currentStep), touch.location.x, touch.location.y));
-        return false;
-    }
-    int guided = 0;
-    std::vector<std::string> strays;
-
-private:
-    static constexpr int kFirstPriority = -2000; // Ahead of the input gate.
-};
 
 class TutorialPlayTest : public ClickPlay {
 protected:
@@ -86,8 +58,7 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
     press("BTN_BACKGROUND");
     ASSERT_FALSE(shownForm(FormId::PictureScene));
 
-    const RefPtr<GuideWatch> watch = makeRef<GuideWatch>();
-    platform::Director::shared().scene()->addChild(watch);
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     std::set<int> steps;
     std::set<int> levels;
     ASSERT_TRUE(AutoPlayer(driver()).playUntil(
