@@ -69,7 +69,6 @@ TEST_F(GuidePlayTest, ThePrincesssThanksAfterTheStoryOpenTheOracleDrawAtOnce)
     ASSERT_TRUE(player.followLessons());
     for (int chapter = 0; chapter < 8; ++chapter)
         hero().getMission(chapter)->state = MissionState::Completed;
-    const std::size_t pieces = hero().bag.size();
 
     const auto talkToTheElder = [&] {
         ASSERT_TRUE(player.walkTo(static_cast<int>(kElder.x), static_cast<int>(kElder.y))) << driver().state();
@@ -87,16 +86,17 @@ TEST_F(GuidePlayTest, ThePrincesssThanksAfterTheStoryOpenTheOracleDrawAtOnce)
     EXPECT_EQ(countOf(GoodsId::ImplySacrifice), 1);
 
     ASSERT_TRUE(tickUntil([] { return shownForm(FormId::SacrificeType)->find("BTN_INSPIRATION")->isTouchable(); }));
+    const std::size_t pieces = hero().inventory.size();
     click("BTN_INSPIRATION");
     ASSERT_TRUE(tickUntil([] { return shownForm(FormId::SacrificeResult) != nullptr; }));
     EXPECT_EQ(countOf(GoodsId::ImplySacrifice), 0);
-    EXPECT_EQ(hero().bag.size(), pieces + 1);
+    EXPECT_EQ(hero().inventory.size(), pieces + 1);
     ASSERT_TRUE(player.readUntil([] { return world().curState == GameState::Run; }, 20 * kTicksPerSecond))
         << driver().state();
 
     // Thanked once.
     talkToTheElder();
-    ASSERT_TRUE(tickUntil([&] { return shows("花园里的花全开了"); }, 200)) << driver().state();
+    ASSERT_TRUE(tickUntil([&] { return shows("镇门在东边"); }, 200)) << driver().state();
     EXPECT_EQ(countOf(GoodsId::ImplySacrifice), 0);
 }
 

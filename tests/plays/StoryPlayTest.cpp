@@ -6,6 +6,8 @@
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 
@@ -146,6 +148,12 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         tick();
         awaitLevel(kTownLevel);
         ASSERT_TRUE(settle()) << driver().state();
+        // The trace's lesson ends at the gate, whose list is not played here.
+        if (shownForm(FormId::SelectLevel)) {
+            tick(kTicksPerSecond);
+            click("BTN_CLOSED_SELF");
+            ASSERT_TRUE(settle()) << driver().state();
+        }
         for (const auto& [feature, dungeon] : opensAfter) {
             if (cleared <= dungeon) {
                 EXPECT_EQ(world().scriptVar(feature) != 0, cleared == dungeon) << toInt(feature);
