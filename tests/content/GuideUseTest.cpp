@@ -116,7 +116,7 @@ TEST(GuideUseTest, TheGuidedOracleDrawAndTheSkillsLockAreUsed)
     const auto levels = [&](ScriptVar variable, int value) {
         const auto found = writes.find(toInt(variable));
         return found == writes.end() || !found->second.contains(value) ? std::set<std::string>()
-                                                                        : found->second.at(value);
+                                                                       : found->second.at(value);
     };
     EXPECT_THAT(levels(ScriptVar::OpenSacrificePage, 1), testing::Not(testing::IsEmpty()));
     // What locks the page must open it again.

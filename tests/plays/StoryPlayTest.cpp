@@ -168,8 +168,8 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
     }
     // Each lesson of the town was followed by touches on its controls: the trace, the sacrifices, the skills, the
     // strengthening, and the buttons of each feature as it opens.
-    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2,  3,  18, 21, 22, 23, 26, 41, 42, 43, 45, 46, 48, 52,
-                                                       53, 54, 58, 65, 71, 72, 73, 74, 75, 76}));
+    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2,  3,  18, 21, 22, 23, 26, 41, 42, 43, 45, 46,
+                                                       48, 52, 53, 54, 58, 65, 71, 72, 73, 74, 75, 76}));
     EXPECT_THAT(watch->strays, testing::IsEmpty());
 }
 

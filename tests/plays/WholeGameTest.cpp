@@ -13,6 +13,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <bitset>
 #include <cerrno>
@@ -22,8 +23,6 @@
 #include <iostream>
 #include <set>
 #include <sstream>
-
-extern char** environ;
 
 namespace game {
 namespace {
@@ -183,10 +182,10 @@ protected:
         }
         // Every guide that the tutorial, the town and the dungeons hold for such a player was followed by touches.
         readNotes();
-        EXPECT_THAT(m_guidesTouched, testing::IsSupersetOf({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                            18, 21, 22, 23, 26, 27, 28, 29, 30, 31, 39, 40, 41,
-                                                            42, 43, 45, 46, 48, 50, 51, 52, 53, 54, 55, 56, 58, 59,
-                                                            65, 67, 68, 71, 72, 73, 74, 75, 76}));
+        EXPECT_THAT(m_guidesTouched,
+                    testing::IsSupersetOf({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 18, 21, 22,
+                                           23, 26, 27, 28, 29, 30, 31, 39, 40, 41, 42, 43, 45, 46, 48, 50, 51,
+                                           52, 53, 54, 55, 56, 58, 59, 65, 67, 68, 71, 72, 73, 74, 75, 76}));
     }
 
     // ---- What the steps hand on

@@ -21,8 +21,8 @@ namespace game {
 /// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
 /// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the
 /// results. It draws when a sacrifice is offered, registers with a random name, and leaves the arena and the friends
-/// at once when a guide leads there. It never dodges. A hero's first fall takes the free revive that the game's guide leads to, and fights on;
-/// a later fall ends the play on the revive screen, from where `goHome` leads back to town.
+/// at once when a guide leads there. It never dodges. A hero's first fall takes the free revive that the game's guide
+/// leads to, and fights on; a later fall ends the play on the revive screen, from where `goHome` leads back to town.
 class AutoPlayer {
 public:
     static constexpr int kPatienceTicks = 10 * 60 * 40;
