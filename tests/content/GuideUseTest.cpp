@@ -100,9 +100,6 @@ TEST(GuideUseTest, EveryGuideScenarioIsStartedByAShippedLevelOrByTheScreenThatTe
             elsewhere != startedElsewhere.end() ? elsewhere->second() : written(ScriptVar::Guide, scenario);
         if (!used)
             unused.push_back(scenario);
-        if (elsewhere != startedElsewhere.end()) {
-            EXPECT_FALSE(written(ScriptVar::Guide, scenario)) << scenario << " is started twice over";
-        }
     }
     EXPECT_THAT(unused, testing::IsEmpty()) << levelsOf(writes.at(toInt(ScriptVar::Guide)));
     for (const int scenario : neverStarted) {

@@ -135,6 +135,8 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
     const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(followTrace());
+    // The skills page waits for its lesson.
+    EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 1);
 
     for (int cleared = 1; cleared < kDungeonCount; ++cleared) {
         SCOPED_TRACE(cleared);
@@ -171,6 +173,7 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
     EXPECT_THAT(watch->touched, testing::IsSupersetOf({2,  3,  18, 21, 22, 23, 26, 41, 42, 43, 45, 46,
                                                        48, 52, 53, 54, 58, 65, 71, 72, 73, 74, 75, 76}));
     EXPECT_THAT(watch->strays, testing::IsEmpty());
+    EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 0);
 }
 
 // On the first visit to the garden of the eighth chapter, the night in the princess's heart breaks out after the last
