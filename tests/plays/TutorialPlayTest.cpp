@@ -1,5 +1,6 @@
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
+#include "core/save/GameRecord.h"
 #include "core/tables/RewardManager.h"
 #include "platform/scene/Director.h"
 #include "tests/plays/ClickPlay.h"
@@ -45,6 +46,32 @@ protected:
         }
     }
 };
+
+// The lottery's pieces need levels that the tutorial's first hero lacks, and lie in its bag before the lesson of
+// wearing.
+TEST_F(TutorialPlayTest, APieceWonBeforeItBeyondTheHerosLevelLeavesTheLessonOfWearingPlayable)
+{
+    for (const auto& prize : RewardManager::sharedRewardManager()->lotteryPrizes) {
+        if (prize->kind == ChouJiangSetting::Kind::Equipment)
+            GameRecord::sharedGameRecord().journal.addAEquipMent(
+                WeaponSystem::sharedWeaponSystem().createAWeapon(prize->itemId));
+    }
+    ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
+    settle();
+    press("BTN_EXIT");
+    settle();
+    click("BTN_MIAN_CONTINUE");
+    awaitLevel(kTutorialLevel);
+    settle();
+    press("BTN_BACKGROUND");
+
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
+    ASSERT_TRUE(AutoPlayer(driver()).playUntil([] { return world().curSceneID == kSecondTutorialLevel; },
+                                               100 * kTicksPerSecond))
+        << driver().state();
+    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2, 3, 4, 5, 6}));
+    EXPECT_THAT(watch->strays, testing::IsEmpty());
+}
 
 TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
 {
