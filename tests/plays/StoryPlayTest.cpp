@@ -2,8 +2,11 @@
 #include "core/items/Mission.h"
 #include "core/items/WeaponSystem.h"
 #include "core/script/ScriptSystem.h"
+#include "tests/plays/GuideWatch.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -130,8 +133,11 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         {ScriptVar::ArenaOpen, 9},       {ScriptVar::OpenGodTowerList, 11}, {ScriptVar::OpenEpicList, 15},
     };
     startIn(kTownLevel);
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(followTrace());
+    // The skills page waits for its lesson.
+    EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 1);
 
     for (int cleared = 1; cleared < kDungeonCount; ++cleared) {
         SCOPED_TRACE(cleared);
@@ -145,6 +151,12 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
         tick();
         awaitLevel(kTownLevel);
         ASSERT_TRUE(settle()) << driver().state();
+        // The trace's lesson ends at the gate, whose list is not played here.
+        if (shownForm(FormId::SelectLevel)) {
+            tick(kTicksPerSecond);
+            click("BTN_CLOSED_SELF");
+            ASSERT_TRUE(settle()) << driver().state();
+        }
         for (const auto& [feature, dungeon] : opensAfter) {
             if (cleared <= dungeon) {
                 EXPECT_EQ(world().scriptVar(feature) != 0, cleared == dungeon) << toInt(feature);
@@ -157,6 +169,12 @@ TEST_F(StoryPlayTest, TheTownOpensEachFeatureWhereItsRefusalPromisesAndPaysEachC
             EXPECT_GT(hero().getMoney(), money);
         }
     }
+    // Each lesson of the town was followed by touches on its controls: the trace, the sacrifices, the skills, the
+    // strengthening, and the buttons of each feature as it opens.
+    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2,  3,  18, 21, 22, 23, 26, 41, 42, 43, 45, 46,
+                                                       48, 52, 53, 54, 58, 65, 71, 72, 73, 74, 75, 76}));
+    EXPECT_THAT(watch->strays, testing::IsEmpty());
+    EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 0);
 }
 
 // On the first visit to the garden of the eighth chapter, the night in the princess's heart breaks out after the last

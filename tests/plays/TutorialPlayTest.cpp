@@ -1,43 +1,16 @@
-#include "core/input/GameControl.h"
-#include "core/input/KeyCondition.h"
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
+#include "core/save/GameRecord.h"
 #include "core/tables/RewardManager.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Layer.h"
 #include "tests/plays/ClickPlay.h"
+#include "tests/plays/GuideWatch.h"
 #include "tests/support/AutoPlayer.h"
 
 #include <set>
 
 namespace game {
 namespace {
-
-/// Hears every new touch first and takes none: it notes those that miss the rectangle of the guide step that shows.
-class GuideWatch : public platform::Layer {
-public:
-    GuideWatch()
-    {
-        setTouchMode(platform::TouchMode::Swallowing, kFirstPriority);
-        setTouchEnabled(true);
-    }
-    bool touchBegan(const platform::Touch& touch) override
-    {
-        const KeyCondition* guide = world().keyCondition;
-        if (!guide || !guide->active || GameControl::endsAtATapAnywhere(guide->currentStep))
-            return false;
-        ++guided;
-        if (!GameControl::getSpecialGridArray(guide->currentStep).contains(touch.location))
-            strays.push_back(
-                fmt::format("step {} at ({}, {})", toInt(guide->currentStep), touch.location.x, touch.location.y));
-        return false;
-    }
-    int guided = 0;
-    std::vector<std::string> strays;
-
-private:
-    static constexpr int kFirstPriority = -2000; // Ahead of the input gate.
-};
 
 class TutorialPlayTest : public ClickPlay {
 protected:
@@ -74,6 +47,32 @@ protected:
     }
 };
 
+// The lottery's pieces need levels that the tutorial's first hero lacks, and lie in its bag before the lesson of
+// wearing.
+TEST_F(TutorialPlayTest, APieceWonBeforeItBeyondTheHerosLevelLeavesTheLessonOfWearingPlayable)
+{
+    for (const auto& prize : RewardManager::sharedRewardManager()->lotteryPrizes) {
+        if (prize->kind == ChouJiangSetting::Kind::Equipment)
+            GameRecord::sharedGameRecord().journal.addAEquipMent(
+                WeaponSystem::sharedWeaponSystem().createAWeapon(prize->itemId));
+    }
+    ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
+    settle();
+    press("BTN_EXIT");
+    settle();
+    click("BTN_MIAN_CONTINUE");
+    awaitLevel(kTutorialLevel);
+    settle();
+    press("BTN_BACKGROUND");
+
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
+    ASSERT_TRUE(AutoPlayer(driver()).playUntil([] { return world().curSceneID == kSecondTutorialLevel; },
+                                               100 * kTicksPerSecond))
+        << driver().state();
+    EXPECT_THAT(watch->touched, testing::IsSupersetOf({2, 3, 4, 5, 6}));
+    EXPECT_THAT(watch->strays, testing::IsEmpty());
+}
+
 TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
 {
     ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
@@ -86,8 +85,7 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
     press("BTN_BACKGROUND");
     ASSERT_FALSE(shownForm(FormId::PictureScene));
 
-    const RefPtr<GuideWatch> watch = makeRef<GuideWatch>();
-    platform::Director::shared().scene()->addChild(watch);
+    const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     std::set<int> steps;
     std::set<int> levels;
     ASSERT_TRUE(AutoPlayer(driver()).playUntil(
@@ -99,7 +97,7 @@ TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
         },
         150 * kTicksPerSecond))
         << driver().state();
-    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31));
+    EXPECT_THAT(steps, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31, 39, 40));
     EXPECT_THAT(levels, testing::ElementsAre(kTutorialLevel, kSecondTutorialLevel, kWideHitTutorialLevel));
     EXPECT_GT(watch->guided, 0);
     EXPECT_THAT(watch->strays, testing::IsEmpty());

@@ -8,10 +8,12 @@
 #include "platform/scene/Director.h"
 #include "screens/arena/ArenaRules.h"
 #include "tests/plays/ClickPlay.h"
+#include "tests/plays/GuideWatch.h"
 #include "tests/support/AutoPlayer.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <bitset>
 #include <cerrno>
@@ -21,8 +23,6 @@
 #include <iostream>
 #include <set>
 #include <sstream>
-
-extern char** environ;
 
 namespace game {
 namespace {
@@ -133,6 +133,7 @@ protected:
         m_options.saveFolder = std::getenv(kSavesVariable);
         readNotes();
         ASSERT_NO_FATAL_FAILURE(launch());
+        m_guideWatch = GuideWatch::onScene();
         if (m_step == 1) {
             ASSERT_NO_FATAL_FAILURE(playTheTutorial());
         } else {
@@ -141,6 +142,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_guideWatch) {
+            EXPECT_THAT(m_guideWatch->strays, testing::IsEmpty());
+            m_guidesTouched.insert(m_guideWatch->touched.begin(), m_guideWatch->touched.end());
+        }
         if (m_step > 0)
             writeNotes(!HasFatalFailure());
         ClickPlay::TearDown();
@@ -175,6 +180,12 @@ protected:
             EXPECT_EQ(exitCode, 0);
             ASSERT_EQ(finishedStep(), step) << "the step ended before it was played";
         }
+        // Every guide that the tutorial, the town and the dungeons hold for such a player was followed by touches.
+        readNotes();
+        EXPECT_THAT(m_guidesTouched,
+                    testing::IsSupersetOf({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 18, 21, 22,
+                                           23, 26, 27, 28, 29, 30, 31, 39, 40, 41, 42, 43, 45, 46, 48, 50, 51,
+                                           52, 53, 54, 55, 56, 58, 59, 65, 67, 68, 71, 72, 73, 74, 75, 76}));
     }
 
     // ---- What the steps hand on
@@ -201,6 +212,8 @@ protected:
                 m_measured.insert(fields[1]);
             } else if (fields.size() == 3 && fields[0] == "floor") {
                 m_floorsWon.at(std::stoi(fields[1])).set(std::stoi(fields[2]));
+            } else if (fields.size() == 2 && fields[0] == "guided") {
+                m_guidesTouched.insert(std::stoi(fields[1]));
             } else if (fields.size() == 3 && fields[0] == "towers") {
                 m_towerValue = {std::stoi(fields[1]), std::stoi(fields[2])};
             }
@@ -222,6 +235,8 @@ protected:
             }
         }
         file << "towers\t" << m_towerValue[0] << '\t' << m_towerValue[1] << '\n';
+        for (const int step : m_guidesTouched)
+            file << "guided\t" << step << '\n';
         if (finished)
             file << "finished\t" << m_step << '\n';
     }
@@ -801,6 +816,8 @@ protected:
     std::set<std::string> m_measured;
     std::array<int, 2> m_towerValue{};
     std::array<std::bitset<kFloorCount>, 2> m_floorsWon;
+    std::set<int> m_guidesTouched;
+    RefPtr<GuideWatch> m_guideWatch;
 
     /// Whether this is the long run, whose player also takes up every other mode as it opens.
     bool m_measures = false;

@@ -20,8 +20,9 @@ namespace game {
 
 /// A plain player. It reads the game's state, but acts only by touches: it walks to the right, fights what it meets,
 /// drinks, picks up chests, follows guides, starts the dungeon that a list offers, and taps through dialogs and the
-/// results. It never dodges. A hero's first fall takes the free revive that the game's guide leads to, and fights on;
-/// a later fall ends the play on the revive screen, from where `goHome` leads back to town.
+/// results. It draws when a sacrifice is offered, registers with a random name, and leaves the arena and the friends
+/// at once when a guide leads there. It never dodges. A hero's first fall takes the free revive that the game's guide
+/// leads to, and fights on; a later fall ends the play on the revive screen, from where `goHome` leads back to town.
 class AutoPlayer {
 public:
     static constexpr int kPatienceTicks = 10 * 60 * 40;
@@ -156,8 +157,18 @@ private:
             press("BTN_GET");
         } else if (shownForm(FormId::DailyReward) || shownForm(FormId::ChapterAward)) { // NOLINT(bugprone-branch-clone)
             press("BTN_EXIT");
+        } else if (shownForm(FormId::SacrificeResult)) {
+            press("BTN_BACK");
+        } else if (shownForm(FormId::SacrificeType)) {
+            press("BTN_INSPIRATION");
         } else if (shownForm(FormId::HeroMenu)) {
             press("BTN_BACK");
+        } else if (shownForm(FormId::PlayerRegister)) {
+            press(std::exchange(m_named, !m_named) ? "BTN_CONFIRM" : "BTN_RANDOM_NAME");
+        } else if (shownForm(FormId::SuggestFriend) || shownForm(FormId::FriendMain)) {
+            press("BTN_EXIT");
+        } else if (shownForm(FormId::PKMain)) {
+            press("BTN_PK_BACK");
         } else if (shownForm(FormId::LevelReward)) {
             press("BTN_EXIT");
         } else if (shownForm(FormId::LevelEntry) || shownForm(FormId::ReceiveAll)) {
@@ -294,6 +305,7 @@ private:
     int m_clock = 0;
     int m_nextBox = 0;
     bool m_steering = false;
+    bool m_named = false;
 };
 
 } // namespace game

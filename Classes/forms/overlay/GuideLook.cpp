@@ -48,7 +48,8 @@ struct Holder {
 // Each layout must keep the step's control under the middle of its grid.
 const Holder kHolders[] = {
     {FormId::Hud, {1, 2, 7, 8, 9, 26, 27, 28, 29, 30, 39, 41, 46, 48, 53, 54, 57, 60, 61, 62, 63, 65, 72}},
-    {FormId::HeroMenu, {3, 18, 42, 43, 52, 58, 71}},
+    {FormId::HeroMenu, {3, 4, 5, 6, 18, 21, 42, 43, 52, 58, 71}},
+    {FormId::BuffDisplay, {40}},
     {FormId::SacrificeType, {22}},
     {FormId::SacrificeResult, {23}},
     {FormId::MilitaryTitle, {49}},
