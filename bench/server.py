@@ -11,13 +11,15 @@ open (50 unless told otherwise), of four kinds in turn:
 - idle: connects and never sends a byte;
 - header: sends its request line and headers one byte a second;
 - body: sends whole headers of a 12 KB upload, then its body one byte a second;
-- unread: sends a whole request for a top list and never reads the reply, with a receive buffer of 1 KB.
+- unread: sends a whole request for a top list (64 KB) and never reads the reply, with a receive buffer of 1 KB.
 
 A stalled connection that the server closes is opened again at once, so the pressure holds for the whole run. For each
-kind it reports how many the server closed and after how long. Everything stays on 127.0.0.1."""
+kind it reports how many the server closed and after how long, and it samples the server's threads and resident
+memory. The stalled connections are held by a process of their own. Everything stays on 127.0.0.1."""
 
 import argparse
 import http.client
+import multiprocessing
 import os
 import shutil
 import socket
@@ -147,6 +149,47 @@ class Staller(threading.Thread):
                 pass
 
 
+class Watcher(threading.Thread):
+    """Samples the server's threads and resident memory from /proc."""
+
+    def __init__(self, pid):
+        super().__init__(daemon=True)
+        self.pid, self.stop = pid, threading.Event()
+        self.threads = self.resident = 0
+
+    def sample(self):
+        try:
+            with open(f"/proc/{self.pid}/status") as status:
+                for line in status:
+                    name, _, value = line.partition(":")
+                    if name == "Threads":
+                        self.threads = max(self.threads, int(value))
+                    elif name == "VmRSS":
+                        self.resident = max(self.resident, int(value.split()[0]))
+        except OSError:
+            pass
+
+    def run(self):
+        while not self.stop.wait(0.2):
+            self.sample()
+
+
+def hold_stalled(port, count, ready, stop, results):
+    """Holds `count` stalled connections until `stop`, then sends what each kind saw."""
+    stopping = threading.Event()
+    stallers = [Staller(port, KINDS[index % len(KINDS)], stopping) for index in range(count)]
+    for staller in stallers:
+        staller.start()
+    ready.set()
+    stop.wait()
+    stopping.set()
+    for staller in stallers:
+        staller.join(5)
+    results.send({kind: (sum(1 for staller in stallers if staller.kind == kind),
+                         [seconds for staller in stallers if staller.kind == kind for seconds in staller.lifetimes])
+                  for kind in KINDS})
+
+
 def percentile(times, share):
     ordered = sorted(times)
     return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
@@ -178,25 +221,32 @@ def main():
         times, lost = measure(port, arguments.requests)
         report("no stalled connections", times, lost, time.perf_counter() - began)
 
-        stop = threading.Event()
-        stallers = [Staller(port, KINDS[index % len(KINDS)], stop) for index in range(arguments.stalled)]
-        for staller in stallers:
-            staller.start()
+        watcher = Watcher(server.pid)
+        watcher.sample()
+        print(f"  the server: {watcher.threads} threads, {watcher.resident / 1024:.1f} MiB resident")
+        watcher.threads = watcher.resident = 0
+        watcher.start()
+        # The stalled connections live in a process of their own, so that their threads do not slow the timing.
+        ready, stop = multiprocessing.Event(), multiprocessing.Event()
+        results, sender = multiprocessing.Pipe(duplex=False)
+        holder = multiprocessing.Process(target=hold_stalled, args=(port, arguments.stalled, ready, stop, sender))
+        holder.start()
+        ready.wait()
         time.sleep(arguments.seconds)
         began = time.perf_counter()
         times, lost = measure(port, arguments.requests)
         report(f"{arguments.stalled} stalled connections", times, lost, time.perf_counter() - began)
         stop.set()
-        for staller in stallers:
-            staller.join(5)
-        for kind in KINDS:
-            lifetimes = [seconds for staller in stallers if staller.kind == kind for seconds in staller.lifetimes]
-            held = sum(1 for staller in stallers if staller.kind == kind)
+        watcher.stop.set()
+        print(f"  the server: at most {watcher.threads} threads, {watcher.resident / 1024:.1f} MiB resident")
+        for kind, (held, lifetimes) in results.recv().items():
             if lifetimes:
-                print(f"  {kind:<7} {held:>3} held; the server closed {len(lifetimes):>4} after "
+                print(f"  {kind:<7} {held:>3} held; the server closed {len(lifetimes):>5} after "
                       f"{min(lifetimes):5.2f} to {max(lifetimes):5.2f} s (median {statistics.median(lifetimes):5.2f})")
             else:
-                print(f"  {kind:<7} {held:>3} held; the server closed none")
+                print(f"  {kind:<7} {held:>3} held; the replies went unread into the kernel's buffers, "
+                      "so the client saw no close")
+        holder.join()
     finally:
         server.terminate()
         server.wait(30)

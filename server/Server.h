@@ -11,14 +11,14 @@ namespace server {
 /// The computer-made players, within the compiled content.
 constexpr const char* kPlayersAsset = "/server/players.json";
 
-/// How long a client may take over its exchange, counted from its connection. A connection that takes longer is
-/// closed, so that slow and idle clients hold no worker for long.
+/// How long a client may take over its exchange. A connection that takes longer is closed, so that slow and idle
+/// clients hold no worker for long.
 struct Patience {
-    /// Until the first byte of the request.
+    /// From the connection to the first byte of the request.
     std::chrono::milliseconds toBegin{5000};
-    /// Until the last byte of the request, its body included.
+    /// From the connection to the last byte of the request, its body included.
     std::chrono::milliseconds toSend{10000};
-    /// Until the last byte of the reply has gone.
+    /// From the moment a worker takes the connection up to the last byte of the reply.
     std::chrono::milliseconds toFinish{20000};
 };
 

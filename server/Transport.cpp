@@ -24,7 +24,11 @@ using namespace std::chrono_literals;
 constexpr auto kWorkerRest = 30s;
 constexpr std::size_t kReadChunk = 4096;
 
-/// Runs each job on a worker of its own while there are fewer than `most`; the others wait in turn.
+/// When the connection that this worker now serves was accepted.
+thread_local Clock::time_point t_accepted;
+
+/// Runs each job on a worker of its own while there are fewer than `most`; the others wait in turn. A job is a
+/// connection, accepted when it is queued.
 class Workers : public httplib::TaskQueue {
 public:
     explicit Workers(std::size_t most) : m_most(most) {}
@@ -36,7 +40,7 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         joinEnded();
-        m_jobs.push_back(std::move(job));
+        m_jobs.emplace_back(std::move(job), Clock::now());
         // An idle worker that has been woken but has not yet taken its job still counts as idle, so this errs
         // towards one worker more.
         if (m_idle < m_jobs.size() && m_threads.size() < m_most)
@@ -73,9 +77,10 @@ private:
                     m_ended.push_back(std::this_thread::get_id());
                 return;
             }
-            std::function<void()> job = std::move(m_jobs.front());
+            auto [job, queued] = std::move(m_jobs.front());
             m_jobs.pop_front();
             lock.unlock();
+            t_accepted = queued;
             job();
             job = nullptr;
             lock.lock();
@@ -98,19 +103,23 @@ private:
     const std::size_t m_most;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
+    std::deque<std::pair<std::function<void()>, Clock::time_point>> m_jobs;
     std::vector<std::thread> m_threads;
     std::vector<std::thread::id> m_ended;
     std::size_t m_idle = 0;
     bool m_shuttingDown = false;
 };
 
-/// One client's connection, read and written within the deadlines of its exchange.
+/// One client's connection, read and written within the deadlines of its exchange. The request's deadlines count
+/// from its acceptance, so that a connection that has waited for a worker and sent nothing meanwhile goes at once;
+/// the reply's counts from now.
 class Connection : public httplib::Stream {
 public:
-    Connection(socket_t socket, int stopped, const Patience& patience, std::size_t mostRequestBytes)
-        : m_socket(socket), m_stopped(stopped), m_mostRequestBytes(mostRequestBytes), m_begin(m_accepted + patience.toBegin),
-          m_sent(m_accepted + patience.toSend), m_finished(m_accepted + patience.toFinish)
+    Connection(socket_t socket, int stopped, Clock::time_point accepted, const Patience& patience,
+               std::size_t mostRequestBytes)
+        : m_socket(socket), m_stopped(stopped), m_mostRequestBytes(mostRequestBytes),
+          m_begin(accepted + patience.toBegin), m_sent(accepted + patience.toSend),
+          m_finished(Clock::now() + patience.toFinish)
     {
     }
 
@@ -171,15 +180,15 @@ private:
         }
     }
 
-    /// Whether the socket is ready for `events` before `deadline`, and the server has not stopped.
+    /// Whether the socket is ready for `events` before `deadline`, or is at once after it, and the server has not
+    /// stopped.
     bool wait(short events, Clock::time_point deadline) const
     {
         for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                return false;
+            const auto left = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()),
+                                         std::chrono::milliseconds(0), std::chrono::milliseconds(INT_MAX));
             std::array<pollfd, 2> sockets{{{m_socket, events, 0}, {m_stopped, POLLIN, 0}}};
-            const int ready = poll(sockets.data(), sockets.size(), static_cast<int>(std::min<long long>(left, INT_MAX)));
+            const int ready = poll(sockets.data(), sockets.size(), static_cast<int>(left.count()));
             if (ready < 0 && errno != EINTR)
                 return false;
             if (sockets[1].revents != 0)
@@ -187,6 +196,8 @@ private:
             // An error or a hang-up is ready too: the next call reports it.
             if (sockets[0].revents != 0)
                 return true;
+            if (ready == 0 && left.count() == 0)
+                return false;
         }
     }
 
@@ -209,7 +220,6 @@ private:
     const socket_t m_socket;
     const int m_stopped;
     const std::size_t m_mostRequestBytes;
-    const Clock::time_point m_accepted = Clock::now();
     const Clock::time_point m_begin;
     const Clock::time_point m_sent;
     const Clock::time_point m_finished;
@@ -253,7 +263,7 @@ bool Transport::process_and_close_socket(socket_t socket)
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     bool served = false;
     {
-        Connection connection(socket, m_stopped, m_patience, m_mostRequestBytes);
+        Connection connection(socket, m_stopped, t_accepted, m_patience, m_mostRequestBytes);
         bool closed = false;
         // One request a connection: the reply says so, and an idle connection holds nothing afterwards.
         served = connection.begins() && process_request(connection, true, closed, nullptr);

@@ -11,7 +11,7 @@ namespace server {
 class Transport : public httplib::Server {
 public:
     /// At most this many connections are served at once; the next ones wait for a worker.
-    static constexpr std::size_t kMostWorkers = 256;
+    static constexpr std::size_t kMostWorkers = 1024;
 
     /// A request, its headers and its body together, is cut off after `mostRequestBytes`.
     Transport(const Patience& patience, std::size_t mostRequestBytes);
