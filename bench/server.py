@@ -33,7 +33,6 @@ import urllib.parse
 
 KINDS = ("idle", "header", "body", "unread")
 TRICKLE_SECONDS = 1.0
-ANSWER_LIMIT = 60.0  # Seconds for an ordinary request before it counts as lost.
 
 
 def start_server(program, folder):
@@ -47,7 +46,7 @@ def start_server(program, folder):
     return server, url.port
 
 
-def ordinary(port, index):
+def ordinary(port, index, limit):
     """One request of the game's kind; the seconds until its whole reply was read."""
     requests = [
         ("GET", "/zorad/serverTime.jsp", None),
@@ -56,7 +55,7 @@ def ordinary(port, index):
     ]
     method, path, body = requests[index % len(requests)]
     began = time.perf_counter()
-    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=ANSWER_LIMIT)
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=limit)
     try:
         headers = {"Content-Type": "application/x-www-form-urlencoded"} if body else {}
         connection.request(method, path, body=body, headers=headers)
@@ -71,10 +70,10 @@ def ordinary(port, index):
     return time.perf_counter() - began
 
 
-def measure(port, count):
+def measure(port, count, limit=60.0):
     times, lost = [], 0
     for index in range(count):
-        seconds = ordinary(port, index)
+        seconds = ordinary(port, index, limit)
         if seconds is None:
             lost += 1
         else:
@@ -209,6 +208,8 @@ def main():
     parser.add_argument("program", nargs="?", default="build/release/bin/zorad-server")
     parser.add_argument("--stalled", type=int, default=50)
     parser.add_argument("--requests", type=int, default=600)
+    parser.add_argument("--limit", type=float, default=60.0,
+                        help="seconds for an ordinary request before it counts as lost")
     parser.add_argument("--seconds", type=float, default=30.0,
                         help="how long the stalled connections are held before the timed requests start")
     arguments = parser.parse_args()
@@ -218,7 +219,7 @@ def main():
     try:
         measure(port, 20)  # The database opens, and the caches fill.
         began = time.perf_counter()
-        times, lost = measure(port, arguments.requests)
+        times, lost = measure(port, arguments.requests, arguments.limit)
         report("no stalled connections", times, lost, time.perf_counter() - began)
 
         watcher = Watcher(server.pid)
@@ -234,7 +235,7 @@ def main():
         ready.wait()
         time.sleep(arguments.seconds)
         began = time.perf_counter()
-        times, lost = measure(port, arguments.requests)
+        times, lost = measure(port, arguments.requests, arguments.limit)
         report(f"{arguments.stalled} stalled connections", times, lost, time.perf_counter() - began)
         stop.set()
         watcher.stop.set()
@@ -243,9 +244,11 @@ def main():
             if lifetimes:
                 print(f"  {kind:<7} {held:>3} held; the server closed {len(lifetimes):>5} after "
                       f"{min(lifetimes):5.2f} to {max(lifetimes):5.2f} s (median {statistics.median(lifetimes):5.2f})")
-            else:
+            elif kind == "unread":
                 print(f"  {kind:<7} {held:>3} held; the replies went unread into the kernel's buffers, "
                       "so the client saw no close")
+            else:
+                print(f"  {kind:<7} {held:>3} held; the server closed none")
         holder.join()
     finally:
         server.terminate()

@@ -101,8 +101,9 @@ protected:
 };
 
 constexpr std::string_view kHead = "POST /zorad/searchUser.jsp HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-constexpr std::string_view kUploadHead = "POST /zorad/updateInfoEncoderEX.jsp HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 12000\r\n\r\n";
+constexpr std::string_view kUploadHead =
+    "POST /zorad/updateInfoEncoderEX.jsp HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 12000\r\n\r\n";
 constexpr std::string_view kTopList =
     "GET /zorad/TopList.jsp?uid=1&UserName=200001&Index=0 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
