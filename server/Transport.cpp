@@ -38,15 +38,28 @@ public:
 
     void enqueue(std::function<void()> job) override
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         joinEnded();
         m_jobs.emplace_back(std::move(job), Clock::now());
         // An idle worker that has been woken but has not yet taken its job still counts as idle, so this errs
         // towards one worker more.
-        if (m_idle < m_jobs.size() && m_threads.size() < m_most)
-            m_threads.emplace_back([this] { work(); });
-        else
-            m_wake.notify_one();
+        if (m_idle < m_jobs.size() && m_threads.size() < m_most) {
+            try {
+                m_threads.emplace_back([this] { work(); });
+                return;
+            } catch (const std::system_error&) {
+                // The system has no thread to spare: a worker that there is takes the job, or else this one does.
+                if (m_threads.empty()) {
+                    auto [waiting, queued] = std::move(m_jobs.back());
+                    m_jobs.pop_back();
+                    lock.unlock();
+                    t_accepted = queued;
+                    waiting();
+                    return;
+                }
+            }
+        }
+        m_wake.notify_one();
     }
 
     /// Runs what is queued, then ends every worker.
