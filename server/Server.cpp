@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Service.h"
+#include "server/Transport.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -11,8 +12,8 @@ namespace {
 constexpr std::string_view kBasePath = "/zorad";
 /// A full upload is some 12 KB.
 constexpr std::size_t kMaxBodyBytes = 128 << 10;
-constexpr int kWorkerCount = 4;
-constexpr int kPatienceSeconds = 5;
+/// The request line and the headers: the game's come to some 300 bytes.
+constexpr std::size_t kMaxHeadBytes = 16 << 10;
 constexpr std::size_t kSaltLength = 19;
 
 std::string randomSalt()
@@ -26,12 +27,17 @@ std::string randomSalt()
 
 class HttpServer : public Server {
 public:
-    explicit HttpServer(Options options) : m_options(std::move(options)) { setUpRoutes(); }
+    explicit HttpServer(Options options)
+        : m_options(std::move(options)), m_http(m_options.patience, kMaxHeadBytes + kMaxBodyBytes)
+    {
+        setUpRoutes();
+    }
 
     ~HttpServer() override
     {
         if (!m_listener.joinable())
             return;
+        m_http.stopWaiting();
         // A stop that comes before the listener has begun would be lost.
         while (!m_http.is_running() && !m_listenerEnded)
             std::this_thread::yield();
@@ -50,6 +56,7 @@ public:
             m_port = -1;
         if (m_port < 0)
             throw std::runtime_error(fmt::format("cannot listen on {}:{}", m_options.host, m_options.port));
+        m_http.deepenBacklog();
         m_listener = std::thread([this] {
             m_http.listen_after_bind();
             m_listenerEnded = true;
@@ -62,10 +69,7 @@ public:
 private:
     void setUpRoutes()
     {
-        m_http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-        m_http.set_keep_alive_max_count(1).set_keep_alive_timeout(kPatienceSeconds);
-        m_http.set_read_timeout(kPatienceSeconds).set_write_timeout(kPatienceSeconds);
-        m_http.set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true);
+        m_http.set_payload_max_length(kMaxBodyBytes);
         // By default the library would share a port that is taken.
         m_http.set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -121,7 +125,7 @@ private:
     const Options m_options;
     std::mutex m_mutex;
     std::optional<Service> m_service;
-    httplib::Server m_http;
+    Transport m_http;
     int m_port = 0;
     std::atomic<bool> m_listenerEnded = false;
     std::thread m_listener;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,17 @@ namespace server {
 
 /// The computer-made players, within the compiled content.
 constexpr const char* kPlayersAsset = "/server/players.json";
+
+/// How long a client may take over its exchange. A connection that takes longer is closed, so that slow and idle
+/// clients hold no worker for long.
+struct Patience {
+    /// From the connection to the first byte of the request.
+    std::chrono::milliseconds toBegin{5000};
+    /// From the connection to the last byte of the request, its body included.
+    std::chrono::milliseconds toSend{10000};
+    /// From the moment a worker takes the connection up to the last byte of the reply.
+    std::chrono::milliseconds toFinish{20000};
+};
 
 struct Options {
     std::string databaseFile;
@@ -23,6 +35,7 @@ struct Options {
     std::uint64_t seed = 0;
     /// Leaves the database alone until the first request, so that a game that stays offline pays nothing for it.
     bool opensOnDemand = false;
+    Patience patience;
 };
 
 /// The game server, on threads of its own for as long as this object lives. See docs/protocol.md.
