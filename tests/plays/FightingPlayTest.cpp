@@ -2,7 +2,9 @@
 #include "actors/monsters/ZMonster.h"
 #include "actors/particles/ParticleGroup.h"
 #include "core/data/DuplicateInfos.h"
+#include "core/data/GlobalData.h"
 #include "core/items/Skill.h"
+#include "core/items/Weapon.h"
 #include "tests/plays/BossFight.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/GameTest.h"
@@ -141,6 +143,34 @@ TEST_F(FightingPlayTest, TheFallingStarLeavesEmbersThatBurnTheMonsters)
     EXPECT_EQ(hero().currentSkill.get(), meteor);
     EXPECT_NEAR(embers->worldX(), hero().worldX() + (hero().facesLeft() ? -200 : 200), 1);
     ASSERT_TRUE(player.playUntil([&] { return hero().summons.empty(); }, 100)) << driver().problem();
+}
+
+TEST_F(FightingPlayTest, TheAbyssLendsItsBattleWillToWhoeverBearsTheTwilightOath)
+{
+    startIn(kTownLevel, 0);
+    tick(2);
+    const auto limited = std::ranges::find_if(world().data->duplicates, [](const DuplicateInfos* dungeon) {
+        return !dungeon->limitationBuffs.empty() && !dungeon->limitationEquipment.empty();
+    });
+    ASSERT_NE(limited, world().data->duplicates.end());
+    DuplicateInfos& abyss = **limited;
+    while (hero().level < abyss.baseLevel)
+        hero().changeEXP(hero().getMAXEXP());
+    // The pendant of the oath.
+    Weapon& oath = *hero().createAWeapon(abyss.limitationEquipment.at(2));
+    hero().fixWithUpdateAWeapon(oath.getWeaponType(), &oath);
+    world().EnterDuplicate(&abyss);
+    world().send(abyss.levelId);
+    awaitLevel(abyss.levelId);
+    tick(2);
+    EXPECT_NE(hero().checkExsitBuff(BuffId::Battle), nullptr);
+    EXPECT_TRUE(hero().checkDuplicateLimition());
+
+    // Taken off in the hero menu, the piece takes the will with it when the menu closes.
+    hero().fixWithUpdateAWeapon(oath.getWeaponType(), nullptr);
+    hero().checkLimitionBuff();
+    EXPECT_EQ(hero().checkExsitBuff(BuffId::Battle), nullptr);
+    EXPECT_FALSE(hero().checkDuplicateLimition());
 }
 
 class BossSkillPlayTest : public BossFight {};
