@@ -483,7 +483,8 @@ TEST_F(CombatTest, AMinionMeasuresTheStraightLineToTheHeroInFull)
         // Those on the hero's left turn their backs on it.
         watcher.setFacing(Direction::Left);
         tick(3);
-        EXPECT_EQ(watcher.checkBoolConditions(kConditionAlerted), expected.notices) << expected.ahead << " " << expected.view;
+        EXPECT_EQ(watcher.checkBoolConditions(kConditionAlerted), expected.notices)
+            << expected.ahead << " " << expected.view;
         watcher.unactivateMyself();
     }
 

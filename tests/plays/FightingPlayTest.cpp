@@ -51,7 +51,8 @@ protected:
     {
         for (ZObject* object : world().objectTable) {
             if (object && isWithin(object->classId(), ClassId::Enemy30, ClassId::Enemy32) &&
-                object->property(kActivationProperty) == kActivationByDeath && object->property(kArenaProperty) == kNoSlot)
+                object->property(kActivationProperty) == kActivationByDeath &&
+                object->property(kArenaProperty) == kNoSlot)
                 return object;
         }
         return nullptr;
@@ -100,7 +101,8 @@ TEST_F(FightingPlayTest, AWolfTakesTheScentFromItsPackmate)
     ASSERT_NE(leader, nullptr);
 
     AutoPlayer player(driver());
-    ASSERT_TRUE(player.playUntil([&] { return follower->checkBoolConditions(kConditionAlerted); })) << driver().problem();
+    ASSERT_TRUE(player.playUntil([&] { return follower->checkBoolConditions(kConditionAlerted); }))
+        << driver().problem();
     EXPECT_TRUE(leader->checkBoolConditions(kConditionAlerted));
     // It had not seen the hero for itself.
     constexpr int kViewProperty = 1;
