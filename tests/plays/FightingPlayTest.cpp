@@ -158,8 +158,8 @@ TEST_F(FightingPlayTest, TheAbyssLendsItsBattleWillToWhoeverBearsTheTwilightOath
     DuplicateInfos& abyss = **limited;
     while (hero().level < abyss.baseLevel)
         hero().changeEXP(hero().getMAXEXP());
-    // The pendant of the oath.
-    Weapon& oath = *hero().createAWeapon(abyss.limitationEquipment.at(2));
+    // The sword of the oath, which 凯恩 wields.
+    Weapon& oath = *hero().createAWeapon(abyss.limitationEquipment.at(0));
     hero().fixWithUpdateAWeapon(oath.getWeaponType(), &oath);
     world().EnterDuplicate(&abyss);
     world().send(abyss.levelId);
