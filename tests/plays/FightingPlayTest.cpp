@@ -158,7 +158,7 @@ TEST_F(FightingPlayTest, TheAbyssLendsItsBattleWillToWhoeverBearsTheTwilightOath
     DuplicateInfos& abyss = **limited;
     while (hero().level < abyss.baseLevel)
         hero().changeEXP(hero().getMAXEXP());
-    // The sword of the oath, which 凯恩 wields.
+    // The first jewel of the oath.
     Weapon& oath = *hero().createAWeapon(abyss.limitationEquipment.at(0));
     hero().fixWithUpdateAWeapon(oath.getWeaponType(), &oath);
     world().EnterDuplicate(&abyss);
