@@ -105,7 +105,9 @@ void warn(ZObject& caster, ZObject* anchor, const WarningShape& shape, int offse
     marker->setXYRelativeOBJ(*anchor);
     marker->setWorldX(anchor->worldX() + offsetX + shape.shiftX + shape.width / 2 - kScreenWidth / 2);
     marker->warning = std::make_unique<ObjWarning>(spawn);
-    marker->warningSoundId = caster.warningSoundId;
+    // Only a particle keeps the sound of the frame that warned of it; a summon comes in silence.
+    if (spawn.kind == SpawnKind::Particle)
+        marker->warningSoundId = caster.warningSoundId;
     marker->setSpellcaster(&caster);
     marker->initWarning(shape.fadeTicks, shape.width, shape.height, shape.planeHeight);
     marker->activateMyself();

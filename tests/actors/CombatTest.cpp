@@ -1,6 +1,7 @@
 #include "actors/HitReactions.h"
 #include "actors/buffs/BuffBase.h"
 #include "actors/buffs/BuffSystem.h"
+#include "actors/monsters/ZMonster.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/data/GameData.h"
 #include "core/data/GlobalData.h"
@@ -447,6 +448,53 @@ TEST_F(CombatTest, AMonsterNoticesChasesAndHitsOncePerSwing)
     // The wind-up whooshes and the blow lands with a thud, once each.
     EXPECT_EQ(heard("Swing_WP2"), 1);
     EXPECT_EQ(heard("Amy_Attack3"), 1);
+}
+
+/// A summoned minion, awake, at that distance from the hero and facing it.
+ZObject& minion(int ahead, int below, int viewDistance, int trackDistance)
+{
+    ZGame& game = world();
+    const int slot = game.getAvailableExtendActor();
+    const RefPtr<ZObject> minion = game.objectTable[slot] = ZGame::produceActor(ClassId::Minion);
+    minion->initBaseInfo(std::array{toInt(ClassId::Minion), 2, slot, 0, game.hero->baseInfo[BaseInfo::DrawLayer], 0,
+                                    game.hero->worldX() + ahead, game.hero->groundY() + below});
+    // Reach, view, track, tracking delay, attack wait, role, lying, preparing, level, -, rest, rank.
+    minion->initProperty({70, viewDistance, trackDistance, 2, 4, 10, 20, 2, 10, 10, 4, 1, 0, 5, 1});
+    minion->initAnimation();
+    minion->activateMyself();
+    minion->setFace2Hero();
+    return *minion;
+}
+
+TEST_F(CombatTest, AMinionMeasuresTheStraightLineToTheHeroInFull)
+{
+    const struct {
+        int ahead, below, view, track;
+        bool notices;
+    } cases[] = {
+        // 300 and a hair away: only a truncated distance would call that 300.
+        {300, 1, 300, 2000, false},
+        {300, 1, 301, 2000, true},
+        {-300, 1, 903, 2000, true},
+        {-300, 1, 900, 2000, false},
+    };
+    for (const auto& expected : cases) {
+        ZObject& watcher = minion(expected.ahead, expected.below, expected.view, expected.track);
+        // Those on the hero's left turn their backs on it.
+        watcher.setFacing(Direction::Left);
+        tick(3);
+        EXPECT_EQ(watcher.checkBoolConditions(kConditionAlerted), expected.notices)
+            << expected.ahead << " " << expected.view;
+        watcher.unactivateMyself();
+    }
+
+    // A track distance beyond 16 bits keeps the minion on the hero's heels: cut to them it would be 1000.
+    ZObject& chaser = minion(1500, 0, 2000, 66'536);
+    ASSERT_TRUE(tickUntil([&] { return chaser.state() == ActorState::Walk; }, 60));
+    const int x = chaser.worldX();
+    tick(60);
+    // One stride alone would have been 80 points.
+    EXPECT_GE(x - chaser.worldX(), 200);
 }
 
 TEST_F(CombatTest, CoinsAndAFullFuryAreHeard)

@@ -245,5 +245,30 @@ TEST_F(Spawns, AWarningRemembersTheFacingAndLiesWhereTheParticleLands)
     EXPECT_EQ(marker->worldX(), 400);
 }
 
+TEST_F(Spawns, OnlyAParticlesWarningCarriesTheSoundOfItsFrame)
+{
+    constexpr int kFrameSound = 27;
+    ZObject& caster = addActor();
+    addTemplate(ClassId::Warning, 2);
+    caster.warningSoundId = kFrameSound;
+    SummonItems summon;
+    summon.placement = SummonPlacement::Summoner;
+    const struct {
+        SpawnKind kind;
+        int sound;
+    } cases[] = {{SpawnKind::Particle, kFrameSound}, {SpawnKind::Summon, 0}};
+    for (const auto& expected : cases) {
+        const int slot = world().getAvailableExtendActor();
+        if (expected.kind == SpawnKind::Particle)
+            caster.createParticleWithWarn(*world().getParticlesItems(191, Direction::Right), 191);
+        else
+            caster.createZSummonWithWarn(summon, 1);
+        const ZObject* marker = world().getZObject(slot);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->warning->kind, expected.kind);
+        EXPECT_EQ(marker->warningSoundId, expected.sound);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -144,12 +144,12 @@ groups: {none: [], captain: [hunt, first]}
 TEST_F(GameDataTest, PacksASkillsBuffsByIdAndSharesItsDamageAmongItsHits)
 {
     edit("skills", "rows:\n", R"(rows:
-  - {at: 138, name: a, hits: 4, percent: [400, 20], flat: [80, 8],
+  - {at: 139, name: a, hits: 4, percent: [400, 20], flat: [80, 8],
      buffs: {burning: {level: 2, chance: 30}, dazed: {level: 1, chance: 5, seconds: 7}}}
 )");
     ASSERT_NO_FATAL_FAILURE(load());
     namespace column = columns::skill;
-    const SkillRow& row = data.skills.at(138);
+    const SkillRow& row = data.skills.at(139);
     EXPECT_THAT((std::array{row.a(column::BuffLevels), row.a(column::BuffChances), row.b(column::BuffTimes)}),
                 ElementsAre(201, 30005, 7));
     EXPECT_THAT(

@@ -45,7 +45,8 @@ TEST_F(ServerTest, TheArenaChainBringsRivalsAndRanks)
     for (NetObject* rival : online().scoreList) {
         rival->parseData();
         EXPECT_EQ(rival->weapons.size(), 5u);
-        EXPECT_EQ(rival->activeSkills.size(), rival->heroID == 0 ? 12u : 10u);
+        // 莉娅's ten and her auxiliary moon veil.
+        EXPECT_EQ(rival->activeSkills.size(), rival->heroID == 0 ? 12u : 11u);
     }
     net().getRandomPKObject(heard(), *online().self);
     EXPECT_EQ(rowCount(), 4);

@@ -238,6 +238,13 @@ TEST_P(SkillPreview, EverySkillPlaysToItsEnd)
         ASSERT_TRUE(driver().tap(row->worldCenter()));
         tick();
         const std::string name(row->find("LBL_SKILL_NAME")->text());
+        // An auxiliary skill has no movement of its own to show.
+        if (std::ranges::any_of(hero().activeSkills, [&](const Skill* skill) {
+                return skill->type == SkillType::Auxiliary && skill->name.utf8() == name;
+            })) {
+            EXPECT_EQ(hero().state(), ActorState::Stand) << name;
+            continue;
+        }
         EXPECT_NE(hero().state(), ActorState::Stand) << name;
         EXPECT_TRUE(tickUntil([] { return hero().state() == ActorState::Stand; }, 600)) << name;
     }

@@ -78,6 +78,9 @@ TEST_P(EachRivalTest, WaitsForTheSignThenFightsWithEverySkillAndFalls)
 
     hero().invulnerable = true;
     for (int index = 0; index < std::ssize(rival().activeSkills); ++index) {
+        // An auxiliary skill has no state of its own: it starts by itself on a plain hit.
+        if (rival().activeSkills[index]->type == SkillType::Auxiliary)
+            continue;
         SCOPED_TRACE(index);
         readyOnly({index});
         ASSERT_TRUE(tickUntil([] {

@@ -33,6 +33,9 @@ private:
     void headForHero() override;
     void orderAttack() override { setState(ActorState::Attack); }
     int viewDistance() const override;
+    int trackDistance() const override { return property(kTrackDistance); }
+    /// Unlike the ordinary monsters, the minion measures the exact straight line.
+    bool isHeroWithin(int range) const override { return isHeroInView(range); }
 
     bool isDashing() const;
     void initExcuteSkill();

@@ -447,12 +447,12 @@ bool ZMonster::faceHeroIf(bool condition)
 
 bool ZMonster::HeroInView()
 {
-    return faceHeroIf(distanceToHero() <= viewDistance());
+    return faceHeroIf(isHeroWithin(viewDistance()));
 }
 
 bool ZMonster::HeroInTrackView()
 {
-    return faceHeroIf(distanceToHero() <= shortProperty(kTrackDistance));
+    return faceHeroIf(isHeroWithin(trackDistance()));
 }
 
 bool ZMonster::HeroInAttackArea()

@@ -74,6 +74,9 @@ protected:
     virtual void headForHero() = 0;
     virtual void orderAttack();
     virtual int viewDistance() const { return property(kViewDistance); }
+    virtual int trackDistance() const { return shortProperty(kTrackDistance); }
+    /// Measures the distance to the hero in whole points.
+    virtual bool isHeroWithin(int range) const { return distanceToHero() <= range; }
     virtual bool appearsAtOnce() const { return hasFlag(ActorFlag::Visible); }
     /// The monster that it waited for has died.
     virtual void wakeByDeathLink();
