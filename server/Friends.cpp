@@ -192,10 +192,15 @@ std::string Service::giveToAll(const Form& form)
 
 std::string Service::listGifts(const Form& form)
 {
+    // The client pays for every entry of the list, and takes no list longer than a friend list: the oldest gifts
+    // are listed and marked, and the rest wait for the next collection.
     const std::int64_t uid = asker(form).number("uid");
-    m_db.change("UPDATE gifts SET listed = 1 WHERE receiver = ? AND NOT listed", {uid});
+    m_db.change("UPDATE gifts SET listed = 0 WHERE receiver = ? AND NOT collected", {uid});
+    m_db.change("UPDATE gifts SET listed = 1 WHERE rowid IN (SELECT gifts.rowid FROM gifts JOIN players "
+                "ON players.uid = sender WHERE receiver = ? AND NOT collected ORDER BY day, sender LIMIT ?)",
+                {uid, std::int64_t{kMaxFriends}});
     return friendArray(uid, m_db.query("SELECT standings.* FROM gifts JOIN standings ON uid = sender "
-                                       "WHERE receiver = ? AND NOT collected ORDER BY day, uid",
+                                       "WHERE receiver = ? AND listed AND NOT collected ORDER BY day, uid",
                                        {uid}));
 }
 

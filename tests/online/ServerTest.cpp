@@ -107,6 +107,28 @@ TEST_F(ServerTest, TwoPlayersBecomeFriendsAndExchangeGifts)
     EXPECT_EQ(online().suggestedFriends.size(), 6u);
 }
 
+TEST_F(ServerTest, GiftsBeyondAFriendListWaitForTheNextCollection)
+{
+    join("丙");
+    for (int computer = 200001; computer <= 200030; ++computer) {
+        net().addAFriend(heard(), std::to_string(computer), 0);
+        ASSERT_EQ(member("result"), 1000) << computer;
+    }
+    for (int day = 0; day < 2; ++day) {
+        net().sendAMail2AllFriend(heard());
+        settle();
+        driver().host().clock().advance(24h);
+    }
+    std::vector<int> listed;
+    for (int round = 0; round < 3; ++round) {
+        net().checkAllMail(heard());
+        listed.push_back(rowCount());
+        net().receiveAllMail(heard());
+        settle();
+    }
+    EXPECT_THAT(listed, testing::ElementsAre(30, 30, 0));
+}
+
 TEST_F(ServerTest, RepliesHaveTheTypesThatTheClientReads)
 {
     using platform::JsonView;
