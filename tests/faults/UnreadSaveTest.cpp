@@ -1,0 +1,246 @@
+#include "core/ZTools.h"
+#include "core/save/HEROInfos.h"
+#include "core/world/RewardState.h"
+#include "tests/faults/FaultyDisk.h"
+#include "tests/support/SaveTest.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+using Folder = std::map<std::string, std::string>;
+
+constexpr std::string_view kRecords[] = {record::kTeaching,
+                                         record::kNetObject,
+                                         record::kGameData,
+                                         record::kDailyReward,
+                                         record::kArenaCounters,
+                                         record::kTimeLimitedCounters,
+                                         record::kFeedback,
+                                         record::kEventReward,
+                                         record::kChapterAward,
+                                         record::kWelfare};
+/// What a save of the hero writes.
+const std::set<std::string> kHeroSave = {"hero0P.yqdat", "hero0.yqdat",     "hero1P.yqdat",  "hero1.yqdat",
+                                         "pkGoods.yqdat", "equipment.yqdat", "taxFile.yqdat", "sms.yqdat"};
+constexpr int kLevel = 32;
+constexpr int kMoney = 4321;
+constexpr int kGift = 100;
+
+/// A disk on which one file cannot be read, as after an I/O error or without the right to read it.
+class UnreadableFile : public platform::Disk {
+public:
+    explicit UnreadableFile(std::string file) : m_file("/" + std::move(file)) { platform::setDisk(this); }
+    ~UnreadableFile() override { platform::setDisk(nullptr); }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+    std::optional<std::string> read(const std::string& path, bool& absent) override
+    {
+        absent = false;
+        return path.ends_with(m_file) ? std::nullopt : Disk::read(path, absent);
+    }
+
+private:
+    std::string m_file;
+};
+
+/// A seasoned hero with every record saved, and a gift in the journal since.
+class UnreadSaveTest : public SaveTest {
+protected:
+    // The small world of other save tests would make the records of the real one look damaged.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        startIn(kTestFieldLevel);
+        hero().levelUP(kLevel);
+        hero().setMoney(kMoney);
+        hero().createAWeapon(5);
+        hero().addAGoods(3, 2);
+        // Today's welfare was taken, so that the menu does not open it and save it anew.
+        world().rewards->lastNewRewardReceiveTime = ZTools::GetTime();
+        for (std::string_view name : kRecords)
+            ASSERT_TRUE(store().saveRMS(name));
+        hero().addMoney(kGift, false);
+        store().journal.addMoney(kGift);
+        ASSERT_TRUE(store().saveRMS(record::kJournal));
+        m_original = records();
+        ASSERT_EQ(m_original.size(), 15u);
+        restart();
+    }
+
+    /// The records in the save folder.
+    Folder records() const
+    {
+        Folder files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.saveFolder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".yqdat")
+                files[entry.path().filename()] = bytesOf(entry.path().filename().string());
+        }
+        return files;
+    }
+    /// Each file that was kept, by name, with the bytes of every copy of it.
+    std::map<std::string, std::set<std::string>> kept() const
+    {
+        std::map<std::string, std::set<std::string>> files;
+        for (const auto& folder : std::filesystem::directory_iterator(m_options.saveFolder)) {
+            if (!folder.is_directory() || !folder.path().filename().string().starts_with("damaged-"))
+                continue;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                std::ifstream stream(entry.path(), std::ios::binary);
+                files[entry.path().filename()].emplace(std::istreambuf_iterator<char>(stream),
+                                                       std::istreambuf_iterator<char>());
+            }
+        }
+        return files;
+    }
+    void putBack()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_options.saveFolder)) {
+            if (entry.path().extension() == ".yqdat" || entry.path().filename().string().starts_with("damaged-"))
+                std::filesystem::remove_all(entry.path());
+        }
+        for (const auto& [file, bytes] : m_original)
+            putBytes(file, bytes);
+    }
+
+    /// Waits for the notice about the saves, checks that it names what it should, and taps it away.
+    void readNotice(const std::vector<std::string>& texts)
+    {
+        ASSERT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 100));
+        tick(kTicksPerSecond);
+        for (const std::string& text : texts)
+            EXPECT_TRUE(shows(text)) << text;
+        click("BTN_BG");
+        tick();
+        EXPECT_FALSE(shownForm(FormId::MessageBox));
+    }
+    /// From the main menu into the town, as the player does, and on to its save.
+    void playToTheTown()
+    {
+        closeForm(FormId::MainMenu);
+        world().Enter2GameModeNormal(0);
+        awaitLevel(kTownLevel);
+        tick(kTicksPerSecond);
+    }
+
+    /// The hero's level, and its money with what the journal still owes it, after a start on the files.
+    std::pair<int, int> heroAsRead()
+    {
+        const HEROInfos& saved = store().heroInfos(0);
+        return {saved.objLevel, saved.money + store().journal.money};
+    }
+
+    Folder m_original;
+};
+
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string& bytes)> apply;
+};
+
+class DamagedRecordTest : public UnreadSaveTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedRecordTest, IsKeptAndToldWhileEveryOtherRecordSurvivesTheNextSave)
+{
+    const bool unreadable = GetParam().apply == nullptr;
+    for (const auto& [file, bytes] : m_original) {
+        SCOPED_TRACE(file);
+        putBack();
+        if (!unreadable)
+            putBytes(file, GetParam().apply(bytes));
+        const std::string damaged = bytesOf(file);
+        std::optional<UnreadableFile> disk;
+        if (unreadable)
+            disk.emplace(file);
+        restart();
+        readNotice({unreadable ? "暂时无法读取" : "已损坏"});
+        // A hero whose save is only out of reach for a while does not begin anew.
+        const bool ofHero0 = kHeroSave.contains(file) && file.find('1') == std::string::npos;
+        EXPECT_EQ(store().canStart(0), !(unreadable && ofHero0));
+        if (store().canStart(0))
+            playToTheTown();
+        disk.reset();
+        restart();
+
+        EXPECT_FALSE(shownForm(FormId::MessageBox)) << "told again";
+        const Folder now = records();
+        const auto keptFiles = kept();
+        const auto isKept = [&](const std::string& name, const std::string& content) {
+            return keptFiles.contains(name) && keptFiles.at(name).contains(content);
+        };
+        EXPECT_TRUE((now.contains(file) && now.at(file) == damaged) || isKept(file, damaged));
+        for (const auto& [other, original] : m_original) {
+            if (other == file)
+                continue;
+            const bool unchanged = now.contains(other) && now.at(other) == original;
+            // The hero's own save is written again, and goes on where it was; beside damage of its own, it is kept.
+            if (kHeroSave.contains(other) && kHeroSave.contains(file)) {
+                EXPECT_TRUE(unchanged || isKept(other, original)) << other;
+            } else if (!kHeroSave.contains(other)) {
+                EXPECT_TRUE(unchanged) << other;
+            }
+        }
+        if (!kHeroSave.contains(file)) {
+            EXPECT_EQ(heroAsRead(), std::pair(kLevel, kMoney + kGift));
+        }
+    }
+}
+
+class FaultAtStartTest : public UnreadSaveTest, public testing::WithParamInterface<Fault> {};
+
+// Each operation on the disk, in turn, fails once or for good, from the start to the first save in the town.
+TEST_P(FaultAtStartTest, LosesNothing)
+{
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
+        putBack();
+        std::optional<FaultyDisk> disk(std::in_place, GetParam(), operation);
+        restart();
+        tick();
+        if (store().canStart(0)) {
+            playToTheTown();
+            EXPECT_EQ(hero().level, kLevel);
+        }
+        const bool struck = disk->struck();
+        const bool owed = logged("could not be saved") || logged("is not saved") || logged("is left as it is");
+        const bool told = !store().untold().empty() || store().owesSaveFailure() || shownForm(FormId::MessageBox);
+        disk.reset();
+        if (!struck)
+            break;
+        restart();
+        EXPECT_EQ(heroAsRead(), std::pair(kLevel, kMoney + kGift));
+        const Folder now = records();
+        for (const auto& [file, original] : m_original) {
+            if (!kHeroSave.contains(file)) {
+                EXPECT_TRUE(now.contains(file) && now.at(file) == original) << file;
+            }
+        }
+        // Whatever could not be read or saved is told.
+        EXPECT_TRUE(told || !owed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultAtStartTest, testing::Values(Fault::FailedWrite, Fault::BrokenDisk),
+                         [](const auto& test) { return test.param == Fault::BrokenDisk ? "BrokenDisk" : "FailedOnce"; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedRecordTest,
+    testing::Values(Damage{"Empty", [](auto&) { return std::string(); }},
+                    Damage{"CutShort", [](auto& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+                    Damage{"BadBase64", [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
+                    Damage{"BadJson",
+                           [](auto& bytes) {
+                               // The text without its first brace, in a whole container.
+                               const std::string text = EnCodingData(ParseData(bytes.substr(8)).substr(1));
+                               std::string container = bytes.substr(0, 4);
+                               for (int shift : {24, 16, 8, 0})
+                                   container += static_cast<char>(text.size() >> shift);
+                               return container + text;
+                           }},
+                    Damage{"Unreadable", nullptr}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace game
