@@ -46,6 +46,20 @@ private:
     std::string m_file;
 };
 
+/// A save folder that only lets itself be read.
+class ReadOnlyFolder : public platform::Disk {
+public:
+    ReadOnlyFolder() { platform::setDisk(this); }
+    ~ReadOnlyFolder() override { platform::setDisk(nullptr); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    File create(const std::string&) override { return nullptr; }
+    bool rename(const std::string&, const std::string&) override { return false; }
+    bool remove(const std::string&) override { return false; }
+    bool makeFolder(const std::string&) override { return false; }
+};
+
 /// A seasoned hero with every record saved, and a gift in the journal since.
 class UnreadSaveTest : public SaveTest {
 protected:
@@ -125,6 +139,18 @@ protected:
         tick(kTicksPerSecond);
     }
 
+    void refusesHero0()
+    {
+        closeForm(FormId::MainMenu);
+        showForm(FormId::SelectHero);
+        tick(3 * kTicksPerSecond);
+        click("BTN_HERO0");
+        click("BTN_ENTERGAME");
+        tick(5);
+        EXPECT_TRUE(shownForm(FormId::SelectHero));
+        EXPECT_TRUE(shows("该英雄的存档暂时无法读取"));
+    }
+
     /// The hero's level, and its money with what the journal still owes it, after a start on the files.
     std::pair<int, int> heroAsRead()
     {
@@ -159,8 +185,11 @@ TEST_P(DamagedRecordTest, IsKeptAndToldWhileEveryOtherRecordSurvivesTheNextSave)
         // A hero whose save is only out of reach for a while does not begin anew.
         const bool ofHero0 = kHeroSave.contains(file) && file.find('1') == std::string::npos;
         EXPECT_EQ(store().canStart(0), !(unreadable && ofHero0));
-        if (store().canStart(0))
+        if (store().canStart(0)) {
             playToTheTown();
+        } else {
+            refusesHero0();
+        }
         disk.reset();
         restart();
 
@@ -188,6 +217,33 @@ TEST_P(DamagedRecordTest, IsKeptAndToldWhileEveryOtherRecordSurvivesTheNextSave)
     }
 }
 
+TEST_F(UnreadSaveTest, AFailedSaveIsToldOnceUntilOneSucceedsAndPlayGoesOn)
+{
+    const auto saveInTown = [this](bool toldNow) {
+        world().send(kTownLevel);
+        awaitLevel(kTownLevel);
+        if (toldNow) {
+            readNotice({"存档失败", "未能保存"});
+        } else {
+            tick(kTicksPerSecond);
+            EXPECT_FALSE(shownForm(FormId::MessageBox));
+        }
+        EXPECT_EQ(world().curState, GameState::Run);
+    };
+    std::optional<ReadOnlyFolder> readOnly(std::in_place);
+    playToTheTown();
+    readNotice({"存档失败", "未能保存"});
+    EXPECT_TRUE(logged("could not be saved"));
+    saveInTown(false);
+    EXPECT_TRUE(records() == m_original);
+    // A save that succeeds ends the failure; the next one is told again.
+    readOnly.reset();
+    saveInTown(false);
+    EXPECT_TRUE(records() != m_original);
+    readOnly.emplace();
+    saveInTown(true);
+}
+
 class FaultAtStartTest : public UnreadSaveTest, public testing::WithParamInterface<Fault> {};
 
 // Each operation on the disk, in turn, fails once or for good, from the start to the first save in the town.
@@ -204,8 +260,10 @@ TEST_P(FaultAtStartTest, LosesNothing)
             EXPECT_EQ(hero().level, kLevel);
         }
         const bool struck = disk->struck();
-        const bool owed = logged("could not be saved") || logged("is not saved") || logged("is left as it is");
-        const bool told = !store().untold().empty() || store().owesSaveFailure() || shownForm(FormId::MessageBox);
+        // Whatever could not be read or saved is told.
+        if (logged("could not be saved") || logged("is not saved") || logged("is left as it is")) {
+            EXPECT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 200));
+        }
         disk.reset();
         if (!struck)
             break;
@@ -217,8 +275,6 @@ TEST_P(FaultAtStartTest, LosesNothing)
                 EXPECT_TRUE(now.contains(file) && now.at(file) == original) << file;
             }
         }
-        // Whatever could not be read or saved is told.
-        EXPECT_TRUE(told || !owed);
     }
 }
 
