@@ -5,9 +5,9 @@
 namespace game {
 
 enum class Fault {
-    Crash,        ///< Nothing reaches the disk from that operation on; reads still work.
-    FailedWrite,  ///< Only that operation fails, be it a read or a write.
-    BrokenDisk,   ///< Every operation fails from that one on, reads as well.
+    Crash,       ///< Nothing reaches the disk from that operation on; reads still work.
+    FailedWrite, ///< Only that operation fails, be it a read or a write.
+    BrokenDisk,  ///< Every operation fails from that one on, reads as well.
 };
 
 /// The real disk, up to one operation. A write that is hit gets half of its bytes out.

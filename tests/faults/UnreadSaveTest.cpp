@@ -11,18 +11,12 @@ namespace {
 
 using Folder = std::map<std::string, std::string>;
 
-constexpr std::string_view kRecords[] = {record::kTeaching,
-                                         record::kNetObject,
-                                         record::kGameData,
-                                         record::kDailyReward,
-                                         record::kArenaCounters,
-                                         record::kTimeLimitedCounters,
-                                         record::kFeedback,
-                                         record::kEventReward,
-                                         record::kChapterAward,
+constexpr std::string_view kRecords[] = {record::kTeaching,    record::kNetObject,     record::kGameData,
+                                         record::kDailyReward, record::kArenaCounters, record::kTimeLimitedCounters,
+                                         record::kFeedback,    record::kEventReward,   record::kChapterAward,
                                          record::kWelfare};
 /// What a save of the hero writes.
-const std::set<std::string> kHeroSave = {"hero0P.yqdat", "hero0.yqdat",     "hero1P.yqdat",  "hero1.yqdat",
+const std::set<std::string> kHeroSave = {"hero0P.yqdat",  "hero0.yqdat",     "hero1P.yqdat",  "hero1.yqdat",
                                          "pkGoods.yqdat", "equipment.yqdat", "taxFile.yqdat", "sms.yqdat"};
 constexpr int kLevel = 32;
 constexpr int kMoney = 4321;
@@ -163,7 +157,10 @@ protected:
 
 struct Damage {
     const char* name;
+    /// None makes the file unreadable.
     std::function<std::string(const std::string& bytes)> apply;
+
+    friend void PrintTo(const Damage& damage, std::ostream* stream) { *stream << damage.name; }
 };
 
 class DamagedRecordTest : public UnreadSaveTest, public testing::WithParamInterface<Damage> {};
@@ -279,13 +276,16 @@ TEST_P(FaultAtStartTest, LosesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultAtStartTest, testing::Values(Fault::FailedWrite, Fault::BrokenDisk),
-                         [](const auto& test) { return test.param == Fault::BrokenDisk ? "BrokenDisk" : "FailedOnce"; });
+                         [](const auto& test) {
+                             return test.param == Fault::BrokenDisk ? "BrokenDisk" : "FailedOnce";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedRecordTest,
     testing::Values(Damage{"Empty", [](auto&) { return std::string(); }},
                     Damage{"CutShort", [](auto& bytes) { return bytes.substr(0, bytes.size() / 2); }},
-                    Damage{"BadBase64", [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
+                    Damage{"BadBase64",
+                           [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
                     Damage{"BadJson",
                            [](auto& bytes) {
                                // The text without its first brace, in a whole container.

@@ -18,8 +18,7 @@ public:
     static std::string write(const Document& document);
     /// False, without a call of `document`, when the text is no JSON object. `source` names it in the log. `problems`,
     /// when given, counts what was logged about the members.
-    static bool read(std::string_view text, std::string_view source, const Document& document,
-                     int* problems = nullptr);
+    static bool read(std::string_view text, std::string_view source, const Document& document, int* problems = nullptr);
 
     bool isReading() const { return m_output == nullptr; }
 

@@ -38,9 +38,8 @@ std::array<HeroFile, 5> heroFiles(HEROInfos& saved, int heroId)
 }
 
 /// A hero's save, and the journal of what was given since it was written: none of them means much without the others.
-constexpr std::string_view kHeroSave[] = {kProgressFiles[0], kDataFiles[0],      kProgressFiles[1],
-                                          kDataFiles[1],     record::kArenaGoods, kEquipmentFile,
-                                          record::kWallet,   record::kJournal};
+constexpr std::string_view kHeroSave[] = {kProgressFiles[0],   kDataFiles[0],  kProgressFiles[1], kDataFiles[1],
+                                          record::kArenaGoods, kEquipmentFile, record::kWallet,   record::kJournal};
 
 bool isOfHeroSave(std::string_view file)
 {
@@ -81,9 +80,10 @@ bool screenIsBusy()
     const ZGame& game = world();
     const bool dialogState = isOneOf(game.curState, GameState::Booting, GameState::Loading, GameState::TrailerRun,
                                      GameState::ScriptDialog, GameState::SelectDialog, GameState::ScriptViewSpot);
-    const bool dialogShown = std::ranges::any_of(
-        std::initializer_list<FormId>{FormId::Question, FormId::MessageBox, FormId::StoryDialog, FormId::PlainStoryDialog},
-        [](FormId id) { return shownForm(id) != nullptr; });
+    const bool dialogShown =
+        std::ranges::any_of(std::initializer_list<FormId>{FormId::Question, FormId::MessageBox, FormId::StoryDialog,
+                                                          FormId::PlainStoryDialog},
+                            [](FormId id) { return shownForm(id) != nullptr; });
     return dialogState || dialogShown || !shownForm(FormId::Overlay) || game.keyCondition->active ||
            game.gameControl->isNeedCheck();
 }
@@ -222,7 +222,8 @@ void GameRecord::readRMS(std::string_view name)
 
 void GameRecord::readTeaching()
 {
-    const Reading reading = readFile(record::kTeaching, [&](JsonArchive& json) { teaching.document(json, ZoradVersion); });
+    const Reading reading =
+        readFile(record::kTeaching, [&](JsonArchive& json) { teaching.document(json, ZoradVersion); });
     if (reading == Reading::Missing)
         return;
     if (reading != Reading::Whole) {
@@ -311,12 +312,10 @@ bool GameRecord::keep(std::string_view file, bool move)
 
 bool GameRecord::canStart(int heroId) const
 {
-    for (std::string_view file : kHeroSave) {
+    return std::ranges::none_of(kHeroSave, [&](std::string_view file) {
         const bool ofOtherHero = file == kProgressFiles[1 - heroId] || file == kDataFiles[1 - heroId];
-        if (!ofOtherHero && m_locked.contains(file))
-            return false;
-    }
-    return true;
+        return !ofOtherHero && m_locked.contains(file);
+    });
 }
 
 void GameRecord::tellPlayer()
@@ -338,7 +337,7 @@ void GameRecord::tellPlayer()
     if (const std::string names = list(false); !names.empty())
         text += fmt::format("存档「{}」暂时无法读取，原文件保持不动。请重新启动游戏后再试。", names);
     if (failure)
-        text += "存档失败，当前进度未能保存！请检查存储空间，游戏会在下次存档时再试。";
+        text += "存档失败，当前进度未能保存！请检查存储空间与权限，游戏会在下次存档时再试。";
     frmBase* box = showForm(FormId::MessageBox, GbkText::fromUtf8(text));
     if (!box)
         return;
