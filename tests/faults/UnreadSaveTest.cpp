@@ -4,6 +4,7 @@
 #include "tests/faults/FaultyDisk.h"
 #include "tests/support/SaveTest.h"
 
+#include <regex>
 #include <set>
 
 namespace game {
@@ -155,6 +156,21 @@ protected:
     Folder m_original;
 };
 
+std::string jsonOf(const std::string& bytes)
+{
+    return ParseData(bytes.substr(8));
+}
+
+/// The file with another JSON text, in a whole container.
+std::string withJson(const std::string& bytes, std::string_view json)
+{
+    const std::string text = EnCodingData(json);
+    std::string container = bytes.substr(0, 4);
+    for (int shift : {24, 16, 8, 0})
+        container += static_cast<char>(text.size() >> shift);
+    return container + text;
+}
+
 struct Damage {
     const char* name;
     /// None makes the file unreadable.
@@ -178,7 +194,9 @@ TEST_P(DamagedRecordTest, IsKeptAndToldWhileEveryOtherRecordSurvivesTheNextSave)
         if (unreadable)
             disk.emplace(file);
         restart();
-        readNotice({unreadable ? "暂时无法读取" : "已损坏"});
+        readNotice({unreadable                                          ? "暂时无法读取"
+                    : GetParam().name == std::string_view("WrongTypes") ? "部分损坏"
+                                                                        : "已损坏"});
         // A hero whose save is only out of reach for a while does not begin anew.
         const bool ofHero0 = kHeroSave.contains(file) && file.find('1') == std::string::npos;
         EXPECT_EQ(store().canStart(0), !(unreadable && ofHero0));
@@ -286,14 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"CutShort", [](auto& bytes) { return bytes.substr(0, bytes.size() / 2); }},
                     Damage{"BadBase64",
                            [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
-                    Damage{"BadJson",
+                    Damage{"BadJson", [](auto& bytes) { return withJson(bytes, jsonOf(bytes).substr(1)); }},
+                    Damage{"WrongTypes",
                            [](auto& bytes) {
-                               // The text without its first brace, in a whole container.
-                               const std::string text = EnCodingData(ParseData(bytes.substr(8)).substr(1));
-                               std::string container = bytes.substr(0, 4);
-                               for (int shift : {24, 16, 8, 0})
-                                   container += static_cast<char>(text.size() >> shift);
-                               return container + text;
+                               static const std::regex kValue(R"(":(-?\d+|true|false|\[\]))");
+                               return withJson(bytes, std::regex_replace(jsonOf(bytes), kValue, "\":[null]"));
                            }},
                     Damage{"Unreadable", nullptr}),
     [](const auto& test) { return std::string(test.param.name); });

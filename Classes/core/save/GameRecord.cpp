@@ -67,6 +67,8 @@ constexpr std::pair<std::string_view, std::string_view> kDescriptions[] = {
     {record::kWelfare, "抽奖与福利"},
 };
 
+constexpr std::size_t kNamesInABox = 4;
+
 std::string describe(std::string_view file)
 {
     const auto* entry = std::ranges::find(kDescriptions, file, &std::pair<std::string_view, std::string_view>::first);
@@ -286,12 +288,19 @@ void GameRecord::keepUnread(std::string_view file, Reading reading)
     if (!kept)
         m_locked.emplace(file);
     logWarning("{}: the save file is {}", file, kept ? "kept in " + m_keptFolder : "left as it is, and is not saved");
-    m_untold.push_back({std::string(file), kept});
+    using enum Unread::Kind;
+    const Unread::Kind kind = reading == Reading::Unreadable ? Unreadable
+                              : reading == Reading::Partial  ? Partly
+                                                             : Damaged;
+    m_untold.push_back({std::string(file), kept ? kind : Unreadable, kept});
+    // Such a record stands alone, and what was read of it goes back whole; no hero needs to be about for it.
+    if (kept && kind == Partly && !isOfHeroSave(file) && file != record::kTeaching)
+        saveRMS(file);
 }
 
 bool GameRecord::keep(std::string_view file, bool move)
 {
-    if (m_kept.contains(file))
+    if (m_kept.contains(file) && !move)
         return true;
     if (m_keptFolder.empty()) {
         const std::tm now = ZTools::GetCalendar(ZTools::GetTime());
@@ -323,34 +332,39 @@ void GameRecord::tellPlayer()
     const bool failure = m_saveFailure == Failure::Untold;
     if ((m_untold.empty() && !failure) || screenIsBusy())
         return;
-    std::string text;
-    const auto list = [&](bool kept) {
+    // One kind of trouble a box, so that the text fits; the next box follows once this one is gone.
+    std::vector<std::string> files;
+    std::string text = "存档失败，当前进度未能保存！请检查存储空间与权限，游戏会在下次存档时再试。";
+    if (!m_untold.empty()) {
+        const Unread::Kind kind = m_untold.front().kind;
         std::string names;
         for (const Unread& unread : m_untold) {
-            if (unread.kept == kept)
-                names += (names.empty() ? "" : "、") + describe(unread.file);
+            if (unread.kind != kind)
+                continue;
+            if (files.size() < kNamesInABox)
+                names += (files.empty() ? "" : "、") + describe(unread.file);
+            files.push_back(unread.file);
         }
-        return names;
-    };
-    if (const std::string names = list(true); !names.empty())
-        text += fmt::format("存档「{}」已损坏，无法读取。原文件已完整保留，这部分将从头开始。", names);
-    if (const std::string names = list(false); !names.empty())
-        text += fmt::format("存档「{}」暂时无法读取，原文件保持不动。请重新启动游戏后再试。", names);
-    if (failure)
-        text += "存档失败，当前进度未能保存！请检查存储空间与权限，游戏会在下次存档时再试。";
+        if (files.size() > kNamesInABox)
+            names += fmt::format("等{}项", files.size());
+        const std::string_view said =
+            kind == Unread::Kind::Damaged ? "」已损坏，无法读取。原文件已完整保留，这部分将从头开始。"
+            : kind == Unread::Kind::Partly ? "」部分损坏，能读取的内容已恢复，原文件已完整保留。"
+                                           : "」暂时无法读取，原文件保持不动。请重新启动游戏后再试。";
+        text = "存档「" + names + std::string(said);
+    }
     frmBase* box = showForm(FormId::MessageBox, GbkText::fromUtf8(text));
     if (!box)
         return;
     // Told once the player has seen it: a box that another one replaced is shown again.
-    box->addListenerCallBack(
-        [shown = m_untold.size(), failure](FormResult) { sharedGameRecord().told(shown, failure); });
+    box->addListenerCallBack([files = std::move(files)](FormResult) { sharedGameRecord().told(files); });
 }
 
-void GameRecord::told(std::size_t unread, bool failure)
+void GameRecord::told(const std::vector<std::string>& files)
 {
-    m_untold.erase(m_untold.begin(), m_untold.begin() + static_cast<std::ptrdiff_t>(std::min(unread, m_untold.size())));
-    if (failure && m_saveFailure == Failure::Untold)
+    if (files.empty() && m_saveFailure == Failure::Untold)
         m_saveFailure = Failure::Told;
+    std::erase_if(m_untold, [&](const Unread& unread) { return std::ranges::count(files, unread.file) > 0; });
 }
 
 bool GameRecord::checkTeaching()

@@ -29,7 +29,13 @@ public:
 
     /// A file that a read could not take whole.
     struct Unread {
+        enum class Kind {
+            Damaged,    ///< Nothing could be read of it.
+            Partly,     ///< Some members could not be read; the rest is in use.
+            Unreadable, ///< The disk would not give its bytes.
+        };
         std::string file;
+        Kind kind = Kind::Damaged;
         /// Its bytes, and those of the files that belong with them, are in `keptFolder()`. Otherwise they stay where
         /// they are, and no save writes over them.
         bool kept = false;
@@ -79,7 +85,8 @@ private:
     /// Keeps the bytes of a file that was not read whole, or else makes sure that nothing writes over them.
     void keepUnread(std::string_view file, Reading reading);
     bool keep(std::string_view file, bool move);
-    void told(std::size_t unread, bool failure);
+    /// The files that the player has seen named; none for a failed save.
+    void told(const std::vector<std::string>& files);
 
     std::array<std::unique_ptr<HEROInfos>, kHeroCount> m_heroes;
     /// Files that could not be read and stay in place: no save may replace them in this run.

@@ -173,12 +173,17 @@ bool keep(std::string_view folder, std::string_view file, bool move)
     const std::optional<std::string> from = currentPath(file);
     if (!from || !disk().makeFolder(into) || !syncFolder())
         return false;
-    if (move)
-        return disk().rename(*from, kept) && disk().syncFolder(into) && syncFolder();
     bool absent = false;
     const std::optional<std::string> bytes = disk().read(*from, absent);
     if (!bytes)
         return false;
+    // A copy kept before holds these bytes already, and the file may go.
+    if (disk().find(kept) != Presence::Absent) {
+        const std::optional<std::string> copy = disk().read(kept, absent);
+        return move && copy == bytes && disk().remove(*from) && syncFolder();
+    }
+    if (move)
+        return disk().rename(*from, kept) && disk().syncFolder(into) && syncFolder();
     platform::Disk::File copy = disk().create(kept);
     if (copy && disk().fill(std::move(copy), *bytes) && disk().syncFolder(into))
         return true;

@@ -34,7 +34,7 @@ std::optional<std::string> readJSONRecord(std::string_view file);
 bool exists(std::string_view file);
 
 /// Puts the file's present bytes into `folder`, a folder in the save folder that is made when needed: the file itself
-/// when `move`, or else a copy. True once they are there and synced.
+/// when `move`, or else a copy. True once they are there and synced. What is kept there already stays as it is.
 [[nodiscard]] bool keep(std::string_view folder, std::string_view file, bool move);
 
 } // namespace game::save
