@@ -274,8 +274,8 @@ void GameRecord::keepUnread(std::string_view file, Reading reading)
     // A second read of the same trouble in this run has nothing new to keep or to tell.
     if (!m_reported.emplace(file).second)
         return;
-    // What was read of a file with a few bad members is in use, and the next save writes it back; the teaching record
-    // gets a whole one at once. A file that holds nothing goes out of the way.
+    // What was read of a file with a few bad members is in use and is written back whole, so a copy is enough; so it is
+    // for the teaching record, which gets a whole one at once. A file that holds nothing goes out of the way.
     const bool move = reading == Reading::Damaged && file != record::kTeaching;
     bool kept = reading != Reading::Unreadable && keep(file, move);
     if (kept && isOfHeroSave(file)) {

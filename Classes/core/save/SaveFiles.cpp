@@ -179,8 +179,9 @@ bool keep(std::string_view folder, std::string_view file, bool move)
         return false;
     // A copy kept before holds these bytes already, and the file may go.
     if (disk().find(kept) != Presence::Absent) {
-        const std::optional<std::string> copy = disk().read(kept, absent);
-        return move && copy == bytes && disk().remove(*from) && syncFolder();
+        if (disk().read(kept, absent) != bytes)
+            return false;
+        return !move || (disk().remove(*from) && syncFolder());
     }
     if (move)
         return disk().rename(*from, kept) && disk().syncFolder(into) && syncFolder();
