@@ -1,5 +1,6 @@
 #include "core/ZTools.h"
 #include "core/save/HEROInfos.h"
+#include "core/text/MessageTips.h"
 #include "core/world/RewardState.h"
 #include "tests/faults/FaultyDisk.h"
 #include "tests/support/SaveTest.h"
@@ -117,7 +118,8 @@ protected:
     /// Waits for the notice about the saves, checks that it names what it should, and taps it away.
     void readNotice(const std::vector<std::string>& texts)
     {
-        ASSERT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 100));
+        // A caption of the town's script goes first.
+        ASSERT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 1000));
         tick(kTicksPerSecond);
         for (const std::string& text : texts)
             EXPECT_TRUE(shows(text)) << text;
@@ -240,6 +242,7 @@ TEST_F(UnreadSaveTest, AFailedSaveIsToldOnceUntilOneSucceedsAndPlayGoesOn)
         if (toldNow) {
             readNotice({"存档失败", "未能保存"});
         } else {
+            ASSERT_TRUE(tickUntil([] { return world().messageTips->captions().empty(); }, 1000));
             tick(kTicksPerSecond);
             EXPECT_FALSE(shownForm(FormId::MessageBox));
         }
@@ -277,7 +280,7 @@ TEST_P(FaultAtStartTest, LosesNothing)
         const bool struck = disk->struck();
         // Whatever could not be read or saved is told.
         if (logged("could not be saved") || logged("is not saved") || logged("is left as it is")) {
-            EXPECT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 200));
+            EXPECT_TRUE(tickUntil([] { return shownForm(FormId::MessageBox) != nullptr; }, 1000));
         }
         disk.reset();
         if (!struck)

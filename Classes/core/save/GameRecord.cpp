@@ -7,6 +7,7 @@
 #include "core/save/HEROInfos.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/WorldDocuments.h"
+#include "core/text/MessageTips.h"
 #include "forms/frmManager.h"
 #include "platform/base/Disk.h"
 #include "platform/base/Files.h"
@@ -76,7 +77,7 @@ std::string describe(std::string_view file)
 }
 
 /// A question or a box that waits for a touch, a dialog of the story, a lesson or a closed gate: a box of ours would
-/// hide it, take its layout or wait for a touch that cannot come.
+/// hide it, take its layout or wait for a touch that cannot come. A caption of a script lies above every box.
 bool screenIsBusy()
 {
     const ZGame& game = world();
@@ -87,7 +88,7 @@ bool screenIsBusy()
                                                           FormId::PlainStoryDialog},
                             [](FormId id) { return shownForm(id) != nullptr; });
     return dialogState || dialogShown || !shownForm(FormId::Overlay) || game.keyCondition->active ||
-           game.gameControl->isNeedCheck();
+           game.gameControl->isNeedCheck() || !game.messageTips->captions().empty();
 }
 
 } // namespace
