@@ -1,6 +1,7 @@
 #include "platform/base/Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,35 @@ namespace {
 Disk* g_replacement = nullptr;
 
 } // namespace
+
+Disk::Presence Disk::find(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Presence::Present : Presence::Absent;
+    return errno == ENOENT || errno == ENOTDIR ? Presence::Absent : Presence::Unknown;
+}
+
+std::optional<std::string> Disk::read(const std::string& path, bool& absent)
+{
+    absent = false;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        absent = errno == ENOENT || errno == ENOTDIR;
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(descriptor);
+    if (count < 0)
+        return std::nullopt;
+    return bytes;
+}
 
 Disk::File Disk::create(const std::string& path)
 {
@@ -45,6 +75,14 @@ bool Disk::syncFolder(const std::string& folder)
     const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     close(descriptor);
     return synced;
+}
+
+bool Disk::makeFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) == 0)
+        return true;
+    struct stat status {};
+    return errno == EEXIST && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::optional<std::vector<std::string>> Disk::list(const std::string& folder)

@@ -6,54 +6,16 @@
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "online/OnlineState.h"
-#include "platform/base/Disk.h"
 #include "screens/arena/ArenaRules.h"
 #include "screens/rewards/frmAward.h"
 #include "screens/rewards/frmNewReward.h"
+#include "tests/faults/FaultyDisk.h"
 #include "tests/support/SaveTest.h"
 
 #include <set>
 
 namespace game {
 namespace {
-
-enum class Fault {
-    Crash,       ///< Nothing reaches the disk from that operation on.
-    FailedWrite, ///< Only that operation fails.
-};
-
-/// The real disk, up to one operation. A write that is hit gets half of its bytes out.
-class FaultyDisk : public platform::Disk {
-public:
-    FaultyDisk(Fault fault, int operation) : m_fault(fault), m_left(operation) { platform::setDisk(this); }
-    ~FaultyDisk() override { platform::setDisk(nullptr); }
-
-    bool struck() const { return m_left < 0; }
-
-    File create(const std::string& path) override { return works() ? Disk::create(path) : nullptr; }
-    bool fill(File file, std::string_view bytes) override
-    {
-        const bool whole = works();
-        return Disk::fill(std::move(file), whole ? bytes : bytes.substr(0, bytes.size() / 2)) && whole;
-    }
-    bool rename(const std::string& from, const std::string& to) override { return works() && Disk::rename(from, to); }
-    bool remove(const std::string& path) override { return works() && Disk::remove(path); }
-    bool syncFolder(const std::string&) override { return works(); }
-    std::optional<std::vector<std::string>> list(const std::string& folder) override
-    {
-        return works() ? Disk::list(folder) : std::nullopt;
-    }
-
-private:
-    bool works()
-    {
-        const int left = m_left--;
-        return m_fault == Fault::Crash ? left > 0 : left != 0;
-    }
-
-    Fault m_fault;
-    int m_left;
-};
 
 class InterruptedSaveTest : public SaveTest, public testing::WithParamInterface<Fault> {
 protected:

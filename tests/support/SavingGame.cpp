@@ -3,7 +3,7 @@
 //
 //   saving-game SAVES        saves the hero with one more coin each time, and prints "saved N" after the Nth
 //   saving-game --check SAVES  prints "money M" for the hero that a continued game gets, and "damaged FILE" for each
-//                              file that does not read whole
+//                              file that does not read whole, at the start or after it
 #include "actors/hero/ZHero.h"
 #include "core/ids/LevelId.h"
 #include "core/save/GameRecord.h"
@@ -60,7 +60,9 @@ int check(const std::string& saves)
     drive::Driver driver = launch(saves);
     if (!driver.untilForm(toInt(FormId::MainMenu)))
         return EXIT_FAILURE;
-    // The boot has finished whatever commit the killed one had decided.
+    // The boot has finished whatever commit the killed one had decided, and has kept what it could not read.
+    for (const GameRecord::Unread& unread : GameRecord::sharedGameRecord().untold())
+        std::printf("damaged %s\n", unread.file.c_str());
     for (const auto& entry : std::filesystem::directory_iterator(saves)) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".yqdat" && !save::readJSONRecord(name))

@@ -4,6 +4,7 @@
 #include "core/app/BootSteps.h"
 #include "core/audio/MusicInfo.h"
 #include "core/bridge/SMSInfo.h"
+#include "core/save/GameRecord.h"
 #include "core/text/FontManager.h"
 #include "core/world/GameLayer.h"
 #include "core/world/ZGame.h"
@@ -131,6 +132,8 @@ void GameManager::paint(float seconds)
         }
     }
     game.getRootNode(RootLayer::World)->setPosition({-game.cameraX, 0});
+    // A save that could not be read or written is told as soon as the screen is free for it.
+    GameRecord::sharedGameRecord().tellPlayer();
 }
 
 void GameManager::calculateGameTime()

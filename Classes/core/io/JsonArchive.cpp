@@ -37,7 +37,7 @@ std::string JsonArchive::write(const Document& document)
     return {output.buffer.GetString(), output.buffer.GetSize()};
 }
 
-bool JsonArchive::read(std::string_view text, std::string_view source, const Document& document)
+bool JsonArchive::read(std::string_view text, std::string_view source, const Document& document, int* problems)
 {
     const platform::JsonDocument parsed(text);
     JsonArchive archive;
@@ -48,11 +48,14 @@ bool JsonArchive::read(std::string_view text, std::string_view source, const Doc
         return false;
     }
     document(archive);
+    if (problems)
+        *problems = archive.m_problems;
     return true;
 }
 
 void JsonArchive::complain(std::string_view problem) const
 {
+    ++m_problems;
     logWarning("{}: {}", m_source, problem);
 }
 

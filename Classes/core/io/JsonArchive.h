@@ -16,8 +16,9 @@ public:
 
     /// The compact text. Texts go in byte for byte, whatever their encoding.
     static std::string write(const Document& document);
-    /// False, without a call of `document`, when the text is no JSON object. `source` names it in the log.
-    static bool read(std::string_view text, std::string_view source, const Document& document);
+    /// False, without a call of `document`, when the text is no JSON object. `source` names it in the log. `problems`,
+    /// when given, counts what was logged about the members.
+    static bool read(std::string_view text, std::string_view source, const Document& document, int* problems = nullptr);
 
     bool isReading() const { return m_output == nullptr; }
 
@@ -67,6 +68,7 @@ private:
     Output* m_output = nullptr;
     platform::JsonView m_current;
     std::string_view m_source;
+    mutable int m_problems = 0;
 };
 
 } // namespace game

@@ -11,12 +11,14 @@ namespace game::save {
 namespace {
 
 using platform::disk, platform::files::writableFolder;
+using Presence = platform::Disk::Presence;
 
 constexpr int kContainerVersion = 1000;
 constexpr std::string_view kPendingSuffix = ".new";
 constexpr std::string_view kPendingRecordSuffix = ".yqdat.new";
 /// While this empty file exists, the pending files are complete and are the save.
 constexpr std::string_view kMarker = "commit";
+constexpr int kReadAttempts = 3;
 
 std::string pathOf(std::string_view file)
 {
@@ -26,11 +28,6 @@ std::string pathOf(std::string_view file)
 std::string pendingName(std::string_view file)
 {
     return std::string(file) + std::string(kPendingSuffix);
-}
-
-bool isMarked()
-{
-    return platform::files::exists(pathOf(kMarker));
 }
 
 bool syncFolder()
@@ -87,17 +84,45 @@ bool stageAndDecide(const Files& files)
     return syncFolder() && disk().create(pathOf(kMarker)) != nullptr;
 }
 
-/// Where the file's newest committed version lies, even when the disk refuses to finish its commit.
-std::string currentPath(std::string_view file)
+/// Where the file's newest committed version lies, even when the disk refuses to finish its commit. None when the disk
+/// cannot tell.
+std::optional<std::string> currentPath(std::string_view file)
 {
-    const std::string pending = pathOf(pendingName(file));
-    return !settle() && isMarked() && platform::files::exists(pending) ? pending : pathOf(file);
+    if (settle())
+        return pathOf(file);
+    const Presence marker = disk().find(pathOf(kMarker));
+    const Presence pending = marker == Presence::Present ? disk().find(pathOf(pendingName(file))) : Presence::Absent;
+    if (marker == Presence::Unknown || pending == Presence::Unknown)
+        return std::nullopt;
+    return pending == Presence::Present ? pathOf(pendingName(file)) : pathOf(file);
 }
 
-std::nullopt_t damaged(std::string_view file, std::string_view problem)
+struct Attempt {
+    Found found;
+    std::string_view problem;
+};
+
+Attempt readOnce(std::string_view file)
 {
-    logWarning("{}: the save file {}, and is ignored", file, problem);
-    return std::nullopt;
+    using enum Found::State;
+    const std::optional<std::string> path = currentPath(file);
+    if (!path)
+        return {{Unreadable}, "cannot be found for certain"};
+    bool absent = false;
+    std::optional<std::string> bytes = disk().read(*path, absent);
+    if (!bytes && absent)
+        return {};
+    if (!bytes)
+        return {{Unreadable}, "cannot be read"};
+    DataInputStream stream(std::string(file), Bytes(bytes->begin(), bytes->end()));
+    if (stream.readInt() != kContainerVersion && !stream.failed())
+        return {{Damaged}, "has an unknown version"};
+    std::string json = ParseData(stream.readString().bytes());
+    if (stream.failed())
+        return {{Damaged}, "is cut short"};
+    if (json.empty())
+        return {{Damaged}, "holds no text"};
+    return {{Whole, std::move(json)}, {}};
 }
 
 } // namespace
@@ -119,25 +144,52 @@ bool commit(const Files& files)
 
 bool exists(std::string_view file)
 {
-    return platform::files::exists(currentPath(file));
+    const std::optional<std::string> path = currentPath(file);
+    return !path || disk().find(*path) != Presence::Absent;
+}
+
+Found readRecord(std::string_view file)
+{
+    Attempt attempt = readOnce(file);
+    for (int tries = 1; attempt.found.state == Found::State::Unreadable && tries < kReadAttempts; ++tries)
+        attempt = readOnce(file);
+    if (!attempt.problem.empty())
+        logWarning("{}: the save file {}", file, attempt.problem);
+    return std::move(attempt.found);
 }
 
 std::optional<std::string> readJSONRecord(std::string_view file)
 {
-    const std::string path = currentPath(file);
-    if (!platform::files::exists(path))
+    Found found = readRecord(file);
+    if (found.state != Found::State::Whole)
         return std::nullopt;
-    const auto stream = DataInputStream::openFile(path);
-    if (!stream)
-        return damaged(file, "cannot be opened");
-    if (stream->readInt() != kContainerVersion && !stream->failed())
-        return damaged(file, "has an unknown version");
-    std::string json = ParseData(stream->readString().bytes());
-    if (stream->failed())
-        return damaged(file, "is cut short");
-    if (json.empty())
-        return damaged(file, "holds no text");
-    return json;
+    return std::move(found.json);
+}
+
+bool keep(std::string_view folder, std::string_view file, bool move)
+{
+    const std::string into = pathOf(folder);
+    const std::string kept = into + "/" + std::string(file);
+    const std::optional<std::string> from = currentPath(file);
+    if (!from || !disk().makeFolder(into) || !syncFolder())
+        return false;
+    bool absent = false;
+    const std::optional<std::string> bytes = disk().read(*from, absent);
+    if (!bytes)
+        return false;
+    // A copy kept before holds these bytes already, and the file may go.
+    if (disk().find(kept) != Presence::Absent) {
+        if (disk().read(kept, absent) != bytes)
+            return false;
+        return !move || (disk().remove(*from) && syncFolder());
+    }
+    if (move)
+        return disk().rename(*from, kept) && disk().syncFolder(into) && syncFolder();
+    platform::Disk::File copy = disk().create(kept);
+    if (copy && disk().fill(std::move(copy), *bytes) && disk().syncFolder(into))
+        return true;
+    disk().remove(kept);
+    return false;
 }
 
 } // namespace game::save

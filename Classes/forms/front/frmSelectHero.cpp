@@ -147,6 +147,9 @@ void frmSelectHero::checkStartGame()
     world().addATalkingData("开始游戏英雄ID", m_selected);
     if (!isPlayable(m_selected))
         return refuse(GbkText::fromUtf8(announcementOf(m_selected).refusal));
+    // Started now, the hero would begin anew over a save that is only out of reach for a while.
+    if (!GameRecord::sharedGameRecord().canStart(m_selected))
+        return refuse("该英雄的存档暂时无法读取，请重新启动游戏后再试"_gbk);
     playEffect(Sound::Click);
     world().Enter2GameModeNormal(m_selected);
     dismiss();
