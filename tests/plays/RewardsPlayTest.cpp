@@ -359,6 +359,38 @@ TEST_F(ChapterGiftTest, AGiftClosedUnopenedWaitsWithTheElderEvenAfterARestart)
     EXPECT_EQ(wealth(), before + kFirstChapterGift);
 }
 
+TEST_F(ChapterGiftTest, AReportCutShortKeepsItsGiftAndPaysItOnce)
+{
+    enterTown();
+    Mission& report = *hero().getMission(0);
+    report.state = MissionState::ObjectivesMet;
+    const int before = wealth() + payOf(report);
+    AutoPlayer player(driver());
+    ASSERT_TRUE(player.walkTo(kElderX + kTalkingDistance, kTownGroundY));
+    tick();
+    press("BTN_NPC_TALK");
+    ASSERT_TRUE(player.readUntil([&] { return report.state == MissionState::Completed; }, 10 * kTicksPerSecond));
+    // Between the report and its gift nothing may save the game: the menus wait.
+    click("BTN_PAUSE");
+    tick();
+    EXPECT_NE(world().curState, GameState::Pause) << "the pause menu could save the report without its gift";
+    ASSERT_TRUE(tickUntil([] { return shownForm(FormId::ChapterReward) != nullptr; }, 3 * kTicksPerSecond));
+
+    // The process ends while the gift shows.
+    restart();
+    enterTown();
+    EXPECT_EQ(hero().getMission(0)->state, MissionState::Completed);
+    EXPECT_EQ(kept(), keptGift(0));
+    EXPECT_EQ(wealth(), before);
+    ASSERT_TRUE(offersGift());
+    press("BTN_GET");
+    EXPECT_EQ(wealth(), before + kFirstChapterGift);
+    restart();
+    enterTown();
+    EXPECT_EQ(wealth(), before + kFirstChapterGift);
+    EXPECT_FALSE(offersGift());
+}
+
 TEST_F(ChapterGiftTest, TheLastChaptersGiftLeadsToTheSunrisesWhichWaitsToo)
 {
     enterTown();
