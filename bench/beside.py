@@ -4,7 +4,8 @@
     bench/beside.py [--rounds N] [--also PROGRAM] [build/release/bin/zorad]
 
 Flare (Debian's flare-game) and SuperTux (supertux) are installed with apt-get when they are missing; each runs with
-its OpenGL renderer and with its software renderer. In each round every program in turn gets a display of its own
+its OpenGL renderer and with its SDL renderer on SDL's software renderer (SDL_RENDER_DRIVER=software, and for Flare
+without hardware surfaces). In each round every program in turn gets a display of its own
 under Xvfb at 1200 x 720, with LIBGL_ALWAYS_SOFTWARE=1 and no sound device, enters a level, settles, and stands
 there for 20 s: its processor time from /proc over those 20 s, divided by them, and its peak resident memory
 (VmHWM), once since the launch and once since the peak was reset on entering the level. The programs take turns
@@ -49,11 +50,15 @@ def install():
                        env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"), stdout=subprocess.DEVNULL)
 
 
-def software_environment(display, home):
+def software_environment(display, home, sdl_software=False):
+    """Mesa on the processor; with `sdl_software`, SDL's own software renderer instead of its OpenGL one."""
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                XDG_CONFIG_HOME=os.path.join(home, "config"), SDL_AUDIODRIVER="dummy", LIBGL_ALWAYS_SOFTWARE="1")
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("SDL_VIDEODRIVER", None)
+    env.pop("SDL_RENDER_DRIVER", None)
+    if sdl_software:
+        env["SDL_RENDER_DRIVER"] = "software"
     return env
 
 
@@ -79,9 +84,9 @@ def start_flare(display, home, renderer):
     os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "settings.txt"), "w") as settings:
         settings.write(f"move_type_dimissed=1\nfullscreen=0\nresolution_w={window.WINDOW[0]}\n"
-                       f"resolution_h={window.WINDOW[1]}\n")
+                       f"resolution_h={window.WINDOW[1]}\nhwsurface={int(renderer != 'sdl')}\n")
     game = Process([PACKAGES["flare-game"], "--no-audio", "--load-slot=1", f"--renderer={renderer}"],
-                   software_environment(display.name, home))
+                   software_environment(display.name, home, renderer == "sdl"))
     time.sleep(FLARE_LOADING_SECONDS)
     return game
 
@@ -89,7 +94,8 @@ def start_flare(display, home, renderer):
 def start_supertux(display, home, renderer):
     game = Process([PACKAGES["supertux"], "--renderer", renderer, "--window", "--geometry",
                     f"{window.WINDOW[0]}x{window.WINDOW[1]}", "--disable-sound", "--disable-music", "--userdir",
-                    os.path.join(home, "supertux"), SUPERTUX_LEVEL], software_environment(display.name, home))
+                    os.path.join(home, "supertux"), SUPERTUX_LEVEL],
+                   software_environment(display.name, home, renderer == "sdl"))
     time.sleep(SUPERTUX_LOADING_SECONDS)
     # The level's title waits for a key.
     subprocess.run(["xdotool", "mousemove", str(window.WINDOW[0] // 2), str(window.WINDOW[1] // 2), "key", "--delay",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -39,8 +38,7 @@ bool sameState(const Command& a, const Command& b)
 
 bool sameVertex(const Vertex& a, const Vertex& b)
 {
-    static_assert(sizeof(Vertex) == 5 * sizeof(float));
-    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+    return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
 
 } // namespace
