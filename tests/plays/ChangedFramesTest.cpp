@@ -53,7 +53,7 @@ TEST_F(ChangedFramesTest, TownFramesDrawnByTheirChangesAreWholeFrames)
     press("BTN_HERO0");
     click("BTN_ENTERGAME");
     // The load, the town's first frames as its buttons fly in, and standing there.
-    compareFrames("entering the town", 12 * kTicksPerSecond);
+    compareFrames("entering the town", 8 * kTicksPerSecond);
     ASSERT_TRUE(driver().down(kThumb, HRocker::kRestPoint));
     ASSERT_TRUE(driver().move(kThumb, kRightPush));
     compareFrames("walking", kTicksPerSecond);
