@@ -1,6 +1,7 @@
 #include "platform/backend/Renderer.h"
 
 #include "platform/backend/Canvas.h"
+#include "platform/backend/Damage.h"
 #include "platform/backend/Owned.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
@@ -24,6 +25,8 @@ constexpr int kBytesPerPixel = 4;
 constexpr Size kScreenSize = Director::kScreenSize;
 /// A quarter of a second at the usual rates.
 constexpr std::uint64_t kFramesAfterASweep = 10;
+/// A second at the rate at which the processor draws.
+constexpr std::uint64_t kFramesBetweenWholeShows = 40;
 
 SDL_BlendMode composeBlend(SDL_BlendFactor source, SDL_BlendFactor target)
 {
@@ -75,6 +78,10 @@ public:
     SdlTexture createTarget(int width, int height) const;
     /// Clears `target` (none is the window) to black and draws the screen into its `viewport`.
     void paint(const DrawList& list, SDL_Texture* target, const SDL_Rect& viewport);
+    /// Draws the screen into the canvas, a picture of `width` x `height` kept from call to call, only where it
+    /// differs from what the call before drew: where it did, none when nothing did.
+    const std::vector<PixelRect>& paintChanges(const DrawList& list, int width, int height);
+    SDL_Texture* canvas() const { return m_canvas.get(); }
 
 private:
     /// The two pictures of a masked group. They are kept from frame to frame, one pair for each depth.
@@ -87,7 +94,12 @@ private:
         SDL_Rect contentBounds{};
     };
 
+    void beginFrame(const SDL_Rect& viewport);
+    void draw(const DrawList& list, SDL_Texture* target);
     void drawTriangles(const DrawList& list, const DrawList::Command& command);
+    bool isSmooth(const Texture& texture) const { return texture.isSmooth() || !m_scaleIsWhole; }
+    /// Whether drawing the texture now would first upload it, or mend the copy.
+    bool isChanging(const Texture& texture) const;
     SDL_Texture* upload(Texture& texture);
     void releaseIdleUploads();
     void beginMask();
@@ -96,6 +108,8 @@ private:
     void selectTarget();
     void clear(Uint8 alpha);
     void noteDrawn(const SDL_Rect& bounds);
+    /// The clip of a command, within the part being drawn again.
+    SDL_Rect limit(const SDL_Rect& clip) const;
     SDL_FPoint toPixels(Point point) const { return {point.x * m_scale.x, m_viewport.h - point.y * m_scale.y}; }
     SDL_Rect toPixels(const Rect& rect) const;
 
@@ -112,6 +126,12 @@ private:
     bool m_scaleIsWhole = true;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    SdlTexture m_canvas;
+    int m_canvasWidth = 0;
+    int m_canvasHeight = 0;
+    Damage m_damage;
+    std::vector<PixelRect> m_changed;
+    std::optional<SDL_Rect> m_redrawn; ///< The part of the canvas being drawn again, or all of the target.
 };
 
 SdlTexture Painter::createTarget(int width, int height) const
@@ -121,15 +141,54 @@ SdlTexture Painter::createTarget(int width, int height) const
 
 void Painter::paint(const DrawList& list, SDL_Texture* target, const SDL_Rect& viewport)
 {
+    beginFrame(viewport);
+    m_redrawn.reset();
+    draw(list, target);
+}
+
+const std::vector<PixelRect>& Painter::paintChanges(const DrawList& list, int width, int height)
+{
+    m_changed.clear();
+    if (!m_canvas || width != m_canvasWidth || height != m_canvasHeight) {
+        m_canvas = createTarget(width, height);
+        if (!m_canvas)
+            return m_changed;
+        SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
+        m_canvasWidth = width;
+        m_canvasHeight = height;
+        m_damage.forget();
+    }
+    beginFrame({0, 0, width, height});
+    // What is left as it was counts as drawn.
+    for (const DrawList::Command& command : list.commands())
+        if (auto* known = command.texture ? static_cast<UploadedTexture*>(command.texture->upload()) : nullptr)
+            known->lastDrawn = m_frame;
+    m_changed =
+        m_damage.compare(list, m_scale, width, height, [this](const Texture& texture) { return isChanging(texture); });
+    const std::vector<PixelRect>& changed = m_changed;
+    for (const PixelRect& rect : changed) {
+        m_redrawn = SDL_Rect{rect.x, rect.y, rect.width, rect.height};
+        draw(list, m_canvas.get());
+    }
+    m_redrawn.reset();
+    return m_changed;
+}
+
+void Painter::beginFrame(const SDL_Rect& viewport)
+{
     if (viewport.w != m_viewport.w || viewport.h != m_viewport.h)
         m_groups.clear();
-    m_target = target;
     m_viewport = viewport;
     m_scale = {viewport.w / kScreenSize.width, viewport.h / kScreenSize.height};
     m_scaleIsWhole = m_scale.x == std::floor(m_scale.x) && m_scale.y == std::floor(m_scale.y);
-    m_depth = 0;
     ++m_frame;
     releaseIdleUploads();
+}
+
+void Painter::draw(const DrawList& list, SDL_Texture* target)
+{
+    m_target = target;
+    m_depth = 0;
     selectTarget();
     clear(SDL_ALPHA_OPAQUE);
 
@@ -154,7 +213,7 @@ void Painter::paint(const DrawList& list, SDL_Texture* target, const SDL_Rect& v
 
 void Painter::drawTriangles(const DrawList& list, const DrawList::Command& command)
 {
-    const SDL_Rect clip = command.clip ? toPixels(*command.clip) : SDL_Rect{0, 0, m_viewport.w, m_viewport.h};
+    const SDL_Rect clip = limit(command.clip ? toPixels(*command.clip) : SDL_Rect{0, 0, m_viewport.w, m_viewport.h});
     SDL_Texture* texture = command.texture ? upload(*command.texture) : nullptr;
     if (command.indexCount == 0 || SDL_RectEmpty(&clip) || (command.texture && !texture))
         return;
@@ -178,22 +237,31 @@ void Painter::drawTriangles(const DrawList& list, const DrawList::Command& comma
     }
     const int left = static_cast<int>(std::max(low.x, 0.f));
     const int top = static_cast<int>(std::max(low.y, 0.f));
-    noteDrawn({left, top, static_cast<int>(std::ceil(std::min<float>(high.x, m_viewport.w))) - left,
-               static_cast<int>(std::ceil(std::min<float>(high.y, m_viewport.h))) - top});
+    const SDL_Rect drawn{left, top, static_cast<int>(std::ceil(std::min<float>(high.x, m_viewport.w))) - left,
+                         static_cast<int>(std::ceil(std::min<float>(high.y, m_viewport.h))) - top};
+    noteDrawn(drawn);
+    if (m_redrawn && m_depth == 0 && !SDL_HasIntersection(&drawn, &clip))
+        return;
 
     if (texture)
         SDL_SetTextureBlendMode(texture, blendModeOf(command.blend));
     else
         SDL_SetRenderDrawBlendMode(sdl(), blendModeOf(command.blend));
-    SDL_RenderSetClipRect(sdl(), command.clip ? &clip : nullptr);
+    SDL_RenderSetClipRect(sdl(), command.clip || m_redrawn ? &clip : nullptr);
     SDL_RenderGeometry(sdl(), texture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
                        static_cast<int>(m_indices.size()));
+}
+
+bool Painter::isChanging(const Texture& texture) const
+{
+    const auto* known = static_cast<const UploadedTexture*>(texture.upload());
+    return !known || known->smooth != isSmooth(texture) || known->context.lock() != m_context || texture.hasPatches();
 }
 
 SDL_Texture* Painter::upload(Texture& texture)
 {
     // Nearest pixels would come out uneven at a broken scale.
-    const bool smooth = texture.isSmooth() || !m_scaleIsWhole;
+    const bool smooth = isSmooth(texture);
     auto* known = static_cast<UploadedTexture*>(texture.upload());
     if (known && known->smooth == smooth && known->context.lock() == m_context) {
         known->lastDrawn = m_frame;
@@ -279,7 +347,7 @@ void Painter::endMasked()
     const bool overlaps = SDL_IntersectRect(&group.maskBounds, &group.contentBounds, &overlap);
     if (overlaps) {
         const SDL_BlendFactor kept = group.inverse ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
-        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_RenderSetClipRect(sdl(), m_redrawn ? &*m_redrawn : nullptr);
         SDL_SetTextureBlendMode(group.mask.get(), composeBlend(SDL_BLENDFACTOR_ZERO, kept));
         SDL_RenderCopy(sdl(), group.mask.get(), &overlap, &overlap);
     }
@@ -290,6 +358,7 @@ void Painter::endMasked()
     if (SDL_RectEmpty(&shown))
         return;
     SDL_SetTextureBlendMode(group.content.get(), blendModeOf(Blend::Normal));
+    SDL_RenderSetClipRect(sdl(), m_redrawn ? &*m_redrawn : nullptr);
     SDL_RenderCopy(sdl(), group.content.get(), &shown, &shown);
     noteDrawn(shown);
 }
@@ -309,7 +378,20 @@ void Painter::selectTarget()
 void Painter::clear(Uint8 alpha)
 {
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, alpha);
-    SDL_RenderClear(sdl());
+    if (m_depth == 0 && m_redrawn) {
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl(), &*m_redrawn);
+    } else {
+        SDL_RenderClear(sdl());
+    }
+}
+
+SDL_Rect Painter::limit(const SDL_Rect& clip) const
+{
+    if (!m_redrawn)
+        return clip;
+    SDL_Rect both{};
+    return SDL_IntersectRect(&clip, &*m_redrawn, &both) ? both : SDL_Rect{};
 }
 
 void Painter::noteDrawn(const SDL_Rect& bounds)
@@ -354,32 +436,117 @@ public:
     ~SdlRenderer() override
     {
         m_painter.reset();
+        if (m_shown)
+            SDL_DestroyWindow(m_window);
         if (m_offscreen) {
             SDL_DestroyWindow(m_window);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
 
+    /// When the processor draws, the window shows what is drawn offscreen through a picture of its own.
+    void leaveWindow();
+
     void present(const DrawList& list) override;
+    void redrawWindow() override { m_windowIsStale = true; }
     Image capture(const DrawList& list, float scale) override;
+    Image captureChanges(const DrawList& list, float scale) override;
     bool restoreContext() override;
-    bool isEmulated() const override;
+    bool isEmulated() const override { return m_isEmulated; }
+    bool isWorking() const { return m_painter.has_value(); }
 
 private:
-    SDL_Window* m_window;
+    bool findsEmulation() const;
+    /// Shows what changed of the canvas in the shown window's own picture.
+    void showChanges(const DrawList& list, SDL_Surface& surface);
+    Image readPixels(SDL_Texture* target, const SDL_Rect& area);
+
+    SDL_Window* m_window; ///< Where OpenGL draws.
     bool m_offscreen;
+    SDL_Window* m_shown = nullptr; ///< The window, when OpenGL draws into a hidden one of its own.
     std::optional<Painter> m_painter;
+    bool m_isEmulated = false;
+    bool m_windowIsStale = true;
+    void* m_shownPixels = nullptr; ///< The window's own picture, which it makes anew when it changes size.
+    std::vector<SDL_Rect> m_shownRects;
+    std::uint64_t m_framesShown = 0;
 };
+
+void SdlRenderer::leaveWindow()
+{
+    SDL_Window* shown = m_window;
+    m_painter.reset();
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // The window's own picture is then plain memory that the display copies from, not another OpenGL surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (hidden) {
+        m_window = hidden;
+        m_shown = shown;
+        if (restoreContext() && SDL_GetWindowSurface(shown))
+            return;
+        m_painter.reset();
+        SDL_DestroyWindow(hidden);
+        m_shown = nullptr;
+    }
+    m_window = shown;
+    restoreContext();
+}
 
 void SdlRenderer::present(const DrawList& list)
 {
+    if (!m_painter)
+        return;
+    if (m_shown) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(m_shown))
+            showChanges(list, *surface);
+        return;
+    }
     int width = 0;
     int height = 0;
-    if (!m_painter || SDL_GetRendererOutputSize(m_painter->sdl(), &width, &height) != 0)
+    if (SDL_GetRendererOutputSize(m_painter->sdl(), &width, &height) != 0)
         return;
     const Rect area = fitScreen({width, height});
     m_painter->paint(list, nullptr, {int(area.x), int(area.y), int(area.width), int(area.height)});
     SDL_RenderPresent(m_painter->sdl());
+}
+
+void SdlRenderer::showChanges(const DrawList& list, SDL_Surface& surface)
+{
+    const Rect area = fitScreen({surface.w, surface.h});
+    const SDL_Rect viewport{int(area.x), int(area.y), int(area.width), int(area.height)};
+    // The processor pays for every pixel that it shades and copies, and most of a frame is what the frame before
+    // showed.
+    const std::vector<PixelRect>& changed = m_painter->paintChanges(list, viewport.w, viewport.h);
+    if (!m_painter->canvas())
+        return;
+    m_shownRects.clear();
+    if (std::exchange(m_shownPixels, surface.pixels) != surface.pixels)
+        m_windowIsStale = true;
+    const bool whole = std::exchange(m_windowIsStale, false);
+    if (whole) {
+        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+        m_shownRects.push_back({0, 0, viewport.w, viewport.h});
+    } else {
+        for (const PixelRect& rect : changed)
+            m_shownRects.push_back({rect.x, rect.y, rect.width, rect.height});
+    }
+    if (m_shownRects.empty())
+        return;
+    SDL_SetRenderTarget(m_painter->sdl(), m_painter->canvas());
+    const int bytesPerPixel = surface.format->BytesPerPixel;
+    for (SDL_Rect& rect : m_shownRects) {
+        auto* pixels = static_cast<std::uint8_t*>(surface.pixels) + (viewport.y + rect.y) * surface.pitch +
+                       (viewport.x + rect.x) * bytesPerPixel;
+        SDL_RenderReadPixels(m_painter->sdl(), &rect, surface.format->format, pixels, surface.pitch);
+        rect.x += viewport.x;
+        rect.y += viewport.y;
+    }
+    SDL_SetRenderTarget(m_painter->sdl(), nullptr);
+    // Now and then the display gets all of it, so that whatever it may have missed does not stay.
+    if (++m_framesShown % kFramesBetweenWholeShows == 0 || whole)
+        SDL_UpdateWindowSurface(m_shown);
+    else
+        SDL_UpdateWindowSurfaceRects(m_shown, m_shownRects.data(), static_cast<int>(m_shownRects.size()));
 }
 
 Image SdlRenderer::capture(const DrawList& list, float scale)
@@ -390,6 +557,22 @@ Image SdlRenderer::capture(const DrawList& list, float scale)
     if (!target)
         return {};
     m_painter->paint(list, target.get(), area);
+    return readPixels(target.get(), area);
+}
+
+Image SdlRenderer::captureChanges(const DrawList& list, float scale)
+{
+    const SDL_Rect area{0, 0, static_cast<int>(kScreenSize.width * scale),
+                        static_cast<int>(kScreenSize.height * scale)};
+    if (!m_painter)
+        return {};
+    m_painter->paintChanges(list, area.w, area.h);
+    return m_painter->canvas() ? readPixels(m_painter->canvas(), area) : Image{};
+}
+
+Image SdlRenderer::readPixels(SDL_Texture* target, const SDL_Rect& area)
+{
+    SDL_SetRenderTarget(m_painter->sdl(), target);
     Image image = blankImage(area.w, area.h);
     SDL_RenderReadPixels(m_painter->sdl(), &area, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), area.w * kBytesPerPixel);
     SDL_SetRenderTarget(m_painter->sdl(), nullptr);
@@ -401,16 +584,19 @@ bool SdlRenderer::restoreContext()
     m_painter.reset();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // SDL's software renderer cannot blend premultiplied pixels.
+    const bool drawsTheWindow = !m_offscreen && !m_shown;
     const Uint32 flags =
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (m_offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (drawsTheWindow ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* context = SDL_CreateRenderer(m_window, -1, flags);
     if (!context)
         return false;
     m_painter.emplace(std::shared_ptr<SDL_Renderer>(context, SDL_DestroyRenderer));
+    m_isEmulated = findsEmulation();
+    m_windowIsStale = true;
     return SDL_SetRenderDrawBlendMode(context, blendModeOf(Blend::Normal)) == 0;
 }
 
-bool SdlRenderer::isEmulated() const
+bool SdlRenderer::findsEmulation() const
 {
     constexpr unsigned kGlRenderer = 0x1f01;
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
@@ -421,7 +607,10 @@ bool SdlRenderer::isEmulated() const
 std::unique_ptr<Renderer> create(SDL_Window* window, bool offscreen, std::string& error)
 {
     auto renderer = std::make_unique<SdlRenderer>(window, offscreen);
-    const bool works = window && renderer->restoreContext();
+    bool works = window && renderer->restoreContext();
+    if (works && !offscreen && renderer->isEmulated())
+        renderer->leaveWindow();
+    works = works && renderer->isWorking();
     keepLibrariesLoaded();
     if (works)
         return renderer;

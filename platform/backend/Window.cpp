@@ -130,6 +130,10 @@ std::optional<WindowEvent> SdlWindow::translate(const SDL_Event& event)
         return WindowEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_renderer->redrawWindow();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return WindowEvent{Kind::FocusLost};
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -1,4 +1,5 @@
 #include "platform/backend/Renderer.h"
+#include "platform/backend/Damage.h"
 #include "platform/backend/Png.h"
 #include "platform/backend/TemporaryFolder.h"
 #include "platform/scene/DrawList.h"
@@ -166,6 +167,107 @@ TEST_F(RendererTest, FreesWhatTheFramesAfterASweepDoNotDraw)
     for (int frame = 0; frame < 20; ++frame)
         renderer->capture(list, 1);
     EXPECT_TRUE(red->upload());
+}
+
+TEST_F(RendererTest, FramesDrawnByTheirChangesMatchWholeFrames)
+{
+    std::vector<Texture::Patch> patches;
+    const auto stripes = makeRef<Texture>(
+        Size(4, 1),
+        [] {
+            return Image{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+        },
+        [&] { return std::exchange(patches, {}); }, 1);
+    struct Look {
+        Rect quad{300, 200, 50, 50};
+        Rgba color = kBlue;
+        std::optional<Rect> clip;
+        Blend blend = Blend::Normal;
+        Op mask = Op::Triangles; ///< None, or how the masked group shows.
+        Rect masked{480, 80, 100, 100};
+        bool patched = false;
+    };
+    // Each frame changes one thing of the frame before: where a quad lies, its colour, its clip, its blend, a
+    // texture's pixels under a quad that stays, whether a masked group is drawn, how it shows and what it masks.
+    const std::vector<Look> looks{
+        {},
+        {.quad{310, 205, 50, 50}},
+        {.quad{310, 205, 50, 50}, .color = kHalfGreen},
+        {.quad{310, 205, 50, 50}, .color = kHalfGreen, .clip = Rect(0, 0, 330, 480)},
+        {.quad{310, 205, 50, 50}, .color = kHalfGreen, .blend = Blend::Additive},
+        {.quad{310, 205, 50, 50}, .color = kHalfGreen, .blend = Blend::Additive, .patched = true},
+        {.mask = Op::BeginMasked},
+        {.mask = Op::BeginInverseMasked},
+        {.mask = Op::BeginInverseMasked, .masked{490, 80, 100, 100}},
+        {},
+    };
+    for (const float scale : {1.f, 1.5f}) {
+        for (std::size_t frame = 0; frame < looks.size(); ++frame) {
+            const Look& look = looks[frame];
+            list.clear();
+            if (look.patched) {
+                patches.push_back({1, 0, Image{1, 1, {255, 255, 0, 255}}});
+                stripes->invalidate();
+            }
+            fill({0, 0, 800, 480}, kWhite, Blend::Opaque, stripes);
+            if (look.clip)
+                list.pushClip(*look.clip);
+            fill(look.quad, look.color, look.blend);
+            if (look.clip)
+                list.popClip();
+            if (look.mask != Op::Triangles) {
+                list.addOp(Op::BeginMask);
+                fill({500, 100, 60, 60}, kHalfGreen);
+                list.addOp(look.mask);
+                fill(look.masked, kRed);
+                list.addOp(Op::EndMasked);
+            }
+            const Image changed = renderer->captureChanges(list, scale);
+            EXPECT_TRUE(changed.pixels == renderer->capture(list, scale).pixels)
+                << "frame " << frame << " at " << scale;
+        }
+    }
+}
+
+TEST(DamageTest, FindsWhatChangedAndNothingElse)
+{
+    const auto quad = [](DrawList& list, Rect area, std::array<std::uint8_t, 4> color) {
+        const Quad corners{{{{area.x, area.y}, color, {0, 1}},
+                            {{area.maxX(), area.y}, color, {1, 1}},
+                            {{area.maxX(), area.maxY()}, color, {1, 0}},
+                            {{area.x, area.maxY()}, color, {0, 0}}}};
+        list.addQuads(nullptr, Blend::Normal, {&corners, 1}, {});
+    };
+    const auto unchanged = [](const Texture&) { return false; };
+    const PixelRect whole{0, 0, 800, 480};
+    Damage damage;
+    DrawList list;
+    quad(list, {0, 0, 100, 100}, kRed);
+    quad(list, {400, 200, 10, 10}, kRed);
+    EXPECT_EQ(damage.compare(list, {1, 1}, 800, 480, unchanged), std::vector{whole});
+    EXPECT_TRUE(damage.compare(list, {1, 1}, 800, 480, unchanged).empty());
+
+    // The quad where it was and where it is, with a pixel to spare; y runs down in pixels.
+    list.clear();
+    quad(list, {0, 0, 100, 100}, kRed);
+    quad(list, {420, 200, 10, 10}, kRed);
+    EXPECT_EQ(damage.compare(list, {1, 1}, 800, 480, unchanged),
+              (std::vector<PixelRect>{{399, 269, 12, 12}, {419, 269, 12, 12}}));
+
+    // Another colour, and a quad more at the end.
+    list.clear();
+    quad(list, {0, 0, 100, 100}, kBlue);
+    quad(list, {420, 200, 10, 10}, kRed);
+    EXPECT_EQ(damage.compare(list, {1, 1}, 800, 480, unchanged), (std::vector<PixelRect>{{0, 379, 101, 101}}));
+    quad(list, {700, 400, 10, 10}, kRed);
+    EXPECT_EQ(damage.compare(list, {1, 1}, 800, 480, unchanged), (std::vector<PixelRect>{{699, 69, 12, 12}}));
+
+    // A masked group changes how what lies around it shows, and other pixels change all.
+    list.addOp(DrawList::Op::BeginMask);
+    EXPECT_EQ(damage.compare(list, {1, 1}, 800, 480, unchanged), std::vector{whole});
+    EXPECT_EQ(damage.compare(list, {2, 2}, 1600, 960, unchanged), (std::vector<PixelRect>{{0, 0, 1600, 960}}));
+    damage.forget();
+    EXPECT_EQ(damage.compare(list, {2, 2}, 1600, 960, unchanged), (std::vector<PixelRect>{{0, 0, 1600, 960}}));
 }
 
 TEST(FitScreenTest, KeepsTheProportions)
