@@ -517,6 +517,29 @@ TEST(Replies, AreBelievedInTheirOwnShapeOnly)
         EXPECT_FALSE(isUserId(id)) << id;
 }
 
+TEST(Replies, ANoticeIsShownOnlyInATextThatCanBeDrawn)
+{
+    const struct {
+        std::string body;
+        bool shown;
+    } replies[] = {
+        {R"({"needNotice":1,"content":"周末双倍积分"})", true},
+        {R"({"needNotice":1,"content":""})", false},
+        {R"({"needNotice":1,"content":7})", false},
+        {R"({"needNotice":1,"content":"a\u0000b"})", false},
+        {"{\"needNotice\":1,\"content\":\"\xd6\xdc\xc4\xa9\"}", false},
+        {R"([{"needNotice":1,"content":"周末"}])", false},
+    };
+    NetNotice notice;
+    for (const auto& [body, shown] : replies) {
+        SCOPED_TRACE(body);
+        notice.content = "旧的";
+        notice.readReply({.status = 200, .body = body});
+        EXPECT_EQ(notice.needNotice, shown);
+        EXPECT_EQ(!notice.content.empty(), shown);
+    }
+}
+
 TEST(Rating, FollowsTheEloExpectation)
 {
     const int cases[][5] = {{100, 100, 32, 16, 16},  {100, 500, 32, 29, 2},   {500, 100, 32, 2, 29},
