@@ -379,8 +379,11 @@ TEST_F(ClientTest, FeedbackIsForgottenOnlyWhenTheServerStoredIt)
     const struct {
         const char* body;
         bool stored;
-    } replies[] = {{"1000\r\n", true}, {"1000<html><body>error</body></html>", false}, {"1001", false},
-                   {"", false},         {"10000", false}};
+    } replies[] = {{"1000\r\n", true},
+                   {"1000<html><body>error</body></html>", false},
+                   {"1001", false},
+                   {"", false},
+                   {"10000", false}};
     for (const auto& [body, stored] : replies) {
         SCOPED_TRACE(body);
         online().complaints->addNewComplain("慢", "1");
@@ -439,8 +442,8 @@ TEST_F(ClientTest, OnlyRewardsThatAHeroCanHoldAreBelieved)
     pieces.back() = ']';
     // The text that the box shows: one that is missing, empty, not a text, cut by a NUL or in GBK is none.
     const auto described = [](std::string_view describe) {
-        return fmt::format(R"({{"NeedReward":1,"weekRank":2,{}"RewardGoods":"{{\"NETReward\":{{\"BASEValue\":{{}}}}}}"}})",
-                           describe);
+        return fmt::format(
+            R"({{"NeedReward":1,"weekRank":2,{}"RewardGoods":"{{\"NETReward\":{{\"BASEValue\":{{}}}}}}"}})", describe);
     };
     const struct {
         std::string reply;
