@@ -16,9 +16,11 @@ void NetNotice::parseData(std::string_view reply)
 void NetNotice::readReply(const platform::HttpResponse& reply)
 {
     const std::optional<std::string> text = wholeReply(reply);
-    if (text && platform::JsonDocument(*text).root().isObject())
-        parseData(*text);
-    else
+    if (!text || !platform::JsonDocument(*text).root().isObject())
+        return cleanData();
+    parseData(*text);
+    // A notice is drawn as it stands: bytes that are no text would show as marks.
+    if (needNotice && !isShownText(content))
         cleanData();
 }
 

@@ -12,7 +12,7 @@ namespace game {
 struct NetNotice : Record<NetNotice> {
     /// A reply without a notice keeps the old text.
     void parseData(std::string_view reply);
-    /// Reads the notice of a reply; one that failed or is no JSON object brings none.
+    /// Reads the notice of a reply; one that failed, is no JSON object or whose text cannot be drawn brings none.
     void readReply(const platform::HttpResponse& reply);
     void cleanData();
 

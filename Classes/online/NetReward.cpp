@@ -11,6 +11,10 @@ namespace {
 constexpr int kMostMoney = 100'000'000;
 constexpr int kMostDiamonds = 100'000'000;
 constexpr int kMostExploit = 9'999'999;
+// Blessings are added to a count that is kept in an int; and a reward of more pieces or items than these would only
+// fill the bag and the saves.
+constexpr int kMostBlessings = 1000;
+constexpr int kMostEntries = 100;
 
 } // namespace
 
@@ -36,11 +40,14 @@ bool NetReward::readReward(platform::JsonView outer)
     const std::optional<int> money = replyAmount(amounts["Money"], kMostMoney);
     const std::optional<int> diamonds = replyAmount(amounts["Diamond"], kMostDiamonds);
     const std::optional<int> exploit = replyAmount(amounts["Exploit"], kMostExploit);
-    const std::optional<int> blessings = replyAmount(amounts["StrengthAttributeCount"]);
-    if (!rank || !reward.isObject() || !money || !diamonds || !exploit || !blessings)
+    const std::optional<int> blessings = replyAmount(amounts["StrengthAttributeCount"], kMostBlessings);
+    // The text is put before the player as it stands.
+    const std::string text = outer["Describe"].asText();
+    if (!rank || !reward.isObject() || !money || !diamonds || !exploit || !blessings || !isShownText(text) ||
+        reward["WPArray"].size() > kMostEntries || reward["GDArray"].size() > kMostEntries)
         return false;
     weekRank = *rank;
-    Describe = outer["Describe"].asText();
+    Describe = text;
     Money = *money;
     Diamond = *diamonds;
     Exploit = *exploit;

@@ -14,8 +14,8 @@ class Weapon;
 /// A reward that the server hands out.
 struct NetReward : Record<NetReward> {
     /// Reads a reward reply. The lists only grow, so whoever grants the reward cleans the record. A reward that no
-    /// server of ours hands out (an amount below 0 or above what a hero can hold) is refused: false, and the record is
-    /// left clean, with nothing due.
+    /// server of ours hands out (an amount below 0 or above what a hero can hold, a text that cannot be shown, long
+    /// lists) is refused: false, and the record is left clean, with nothing due.
     bool parseJSONData(std::string_view reply);
     void cleanData();
 

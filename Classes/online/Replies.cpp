@@ -1,6 +1,7 @@
 #include "online/Replies.h"
 
 #include "core/ZTools.h"
+#include "core/text/GbkText.h"
 #include "server/Codes.h"
 
 #include <algorithm>
@@ -83,6 +84,18 @@ std::optional<std::int64_t> replySeconds(const platform::HttpResponse& reply)
     return std::strtoll(std::string(digits).c_str(), nullptr, kDecimal);
 }
 
+bool isReplyCode(const platform::HttpResponse& reply, int code)
+{
+    const std::optional<std::string> text = wholeReply(reply);
+    return text && trimmed(*text) == std::to_string(code);
+}
+
+bool isShownText(std::string_view text)
+{
+    // The conversion gives nothing for bytes that are no UTF-8 and for characters that the boxes cannot draw.
+    return !text.empty() && text.find('\0') == std::string_view::npos && !GbkText::fromUtf8(text).empty();
+}
+
 bool ActionReply::done() const
 {
     return result == server::codes::kDone;
@@ -94,7 +107,7 @@ std::optional<ActionReply> replyAction(const platform::HttpResponse& reply)
     if (!answer || !(*answer)["result"].isInt() || !(*answer)["describe"].isText())
         return std::nullopt;
     ActionReply action{(*answer)["result"].asInt(), (*answer)["describe"].asText()};
-    if (action.describe.empty() || action.describe.find('\0') != std::string::npos)
+    if (!isShownText(action.describe))
         return std::nullopt;
     return action;
 }

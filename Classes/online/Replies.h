@@ -27,11 +27,17 @@ std::optional<platform::JsonDocument> replyObject(const platform::HttpResponse& 
 bool isListOfObjects(platform::JsonView value);
 /// A whole reply of the decimal digits of a time in seconds since 1970, blanks around them allowed.
 std::optional<std::int64_t> replySeconds(const platform::HttpResponse& reply);
+/// Whether a whole reply is the plain code `code`: its digits alone, blanks around them allowed.
+bool isReplyCode(const platform::HttpResponse& reply, int code);
+
+/// Whether a text of the server can be put before the player: not empty, no NUL, and UTF-8 whose every character the
+/// message boxes can draw.
+bool isShownText(std::string_view text);
 
 /// The answer to a request that changes something: {"result": int, "describe": text}.
 struct ActionReply {
     int result = 0;
-    /// The server's message to the player, UTF-8; never empty.
+    /// The server's message to the player, UTF-8; a shown text.
     std::string describe;
 
     bool done() const;

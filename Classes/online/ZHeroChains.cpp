@@ -112,7 +112,7 @@ void ZHero::CheckPKUserValidCallBack(const HttpResponse& reply)
         return giveUpArena(*this, kNewerVersion);
     case net_code::kMaintenance: {
         const std::string tips = check["Tips"].asText();
-        return giveUpArena(*this, tips.empty() || tips.find('\0') != std::string::npos ? kServerBusy : tips);
+        return giveUpArena(*this, isShownText(tips) ? tips : kServerBusy);
     }
     default:
         return giveUpArena(*this, kServerBusy);

@@ -180,6 +180,8 @@ TEST_F(ClientTest, ABrokenChainSaysWhyAndReturnsToPlay)
         {true, R"({"returnValue":1003})", "有新版本"},
         {true, R"({"returnValue":1005,"Tips":"维护中"})", "维护中"},
         {true, R"({"returnValue":1005})", "服务器好挤呀"},
+        // Tips in GBK, which a box would show empty.
+        {true, "{\"returnValue\":1005,\"Tips\":\"\xce\xac\xbb\xa4\"}", "服务器好挤呀"},
         {true, R"({"returnValue":1000,"id":7})", "服务器好挤呀"},
         {true, R"({"returnValue":1000,"CMScore":-5,"id":7})", "服务器好挤呀"},
         {true, R"({"returnValue":1000,"CMScore":100,"id":-7})", "服务器好挤呀"},
@@ -372,6 +374,29 @@ TEST_F(ClientTest, TheCompeteModeStartsOnlineAtTheServersTime)
     EXPECT_EQ(hero().competeEntryTime, std::int64_t{1'700'000'000});
 }
 
+TEST_F(ClientTest, FeedbackIsForgottenOnlyWhenTheServerStoredIt)
+{
+    const struct {
+        const char* body;
+        bool stored;
+    } replies[] = {{"1000\r\n", true},
+                   {"1000<html><body>error</body></html>", false},
+                   {"1001", false},
+                   {"", false},
+                   {"10000", false}};
+    for (const auto& [body, stored] : replies) {
+        SCOPED_TRACE(body);
+        online().complaints->addNewComplain("慢", "1");
+        script(body);
+        frmPromptTips::mInstance->updateNetComplain();
+        EXPECT_EQ(seen().substr(0, 25), "POST /z/updateComplain.js");
+        tick(2);
+        EXPECT_EQ(online().complaints->entries.empty(), stored);
+        EXPECT_EQ(online().complaints->bNeedUpdate, !stored);
+        online().complaints->cleanComplain();
+    }
+}
+
 TEST_F(ClientTest, ListsAreReadAndSorted)
 {
     online().self->CMRank = 9;
@@ -411,10 +436,26 @@ TEST_F(ClientTest, OnlyRewardsThatAHeroCanHoldAreBelieved)
                            R"("{{\"NETReward\":{{\"BASEValue\":{{{}}},{}}}}}"}})",
                            amounts, lists);
     };
+    std::string pieces = R"(\"WPArray\":[)";
+    for (int piece = 0; piece <= 100; ++piece)
+        pieces += R"({\"ID\":2,\"SL\":1},)";
+    pieces.back() = ']';
+    // The text that the box shows: one that is missing, empty, not a text, cut by a NUL or in GBK is none.
+    const auto described = [](std::string_view describe) {
+        return fmt::format(
+            R"({{"NeedReward":1,"weekRank":2,{}"RewardGoods":"{{\"NETReward\":{{\"BASEValue\":{{}}}}}}"}})", describe);
+    };
     const struct {
         std::string reply;
         bool believed;
     } cases[] = {
+        {described(R"("Describe":"奖励",)"), true},
+        {described(""), false},
+        {described(R"("Describe":"",)"), false},
+        {described(R"("Describe":5,)"), false},
+        {described(R"("Describe":{"text":"奖励"},)"), false},
+        {described(R"("Describe":"a\u0000b",)"), false},
+        {described("\"Describe\":\"\xbd\xb1\xc0\xf8\","), false},
         {reward(R"(\"Money\":100000000,\"Diamond\":100000000,\"Exploit\":9999999)"), true},
         {reward(R"(\"Money\":-500)"), false},
         {reward(R"(\"Diamond\":-1)"), false},
@@ -428,6 +469,9 @@ TEST_F(ClientTest, OnlyRewardsThatAHeroCanHoldAreBelieved)
         {reward(R"(\"Money\":5)", R"(\"WPArray\":[{\"ID\":2,\"SL\":21}])"), false},
         {R"({"NeedReward":1,"weekRank":-1,"RewardGoods":"{\"NETReward\":{}}"})", false},
         {R"({"NeedReward":1,"Describe":"奖励","RewardGoods":"<html>"})", false},
+        {reward(R"(\"StrengthAttributeCount\":1000)"), true},
+        {reward(R"(\"StrengthAttributeCount\":2147483647)"), false},
+        {reward(R"(\"Money\":5)", pieces), false},
     };
     NetReward& record = *online().reward;
     for (const auto& [reply, believed] : cases) {
@@ -461,10 +505,42 @@ TEST(Replies, AreBelievedInTheirOwnShapeOnly)
           R"({"result":1000,"describe":""})", R"({"result":1000,"describe":"a\u0000b"})", R"([1000])", "1000"})
         EXPECT_FALSE(replyAction(ok(answer))) << answer;
 
+    EXPECT_FALSE(replyAction(ok("{\"result\":1000,\"describe\":\"\xba\xc3\"}")));
+    EXPECT_TRUE(replyAction(ok(R"({"result":1001,"describe":"已经是好友了 100%"})")));
+
+    for (const char* code : {"1000", "1000\r\n", " 1000 "})
+        EXPECT_TRUE(isReplyCode(ok(code), 1000)) << code;
+    for (const char* code : {"1000<html>", "01000", "10000", "1001", "", "+1000", "1000.0"})
+        EXPECT_FALSE(isReplyCode(ok(code), 1000)) << code;
+    EXPECT_FALSE(isReplyCode({.status = 500, .body = "1000"}, 1000));
+
     for (const char* id : {"10000000", "99999999", "200001"})
         EXPECT_TRUE(isUserId(id)) << id;
     for (const char* id : {"", "0", "012345", "<html>", R"({"UserID":"1"})", "12 34", "-1", "1234567890123456789"})
         EXPECT_FALSE(isUserId(id)) << id;
+}
+
+TEST(Replies, ANoticeIsShownOnlyInATextThatCanBeDrawn)
+{
+    const struct {
+        std::string body;
+        bool shown;
+    } replies[] = {
+        {R"({"needNotice":1,"content":"周末双倍积分"})", true},
+        {R"({"needNotice":1,"content":""})", false},
+        {R"({"needNotice":1,"content":7})", false},
+        {R"({"needNotice":1,"content":"a\u0000b"})", false},
+        {"{\"needNotice\":1,\"content\":\"\xd6\xdc\xc4\xa9\"}", false},
+        {R"([{"needNotice":1,"content":"周末"}])", false},
+    };
+    NetNotice notice;
+    for (const auto& [body, shown] : replies) {
+        SCOPED_TRACE(body);
+        notice.content = "旧的";
+        notice.readReply({.status = 200, .body = body});
+        EXPECT_EQ(notice.needNotice, shown);
+        EXPECT_EQ(!notice.content.empty(), shown);
+    }
 }
 
 TEST(Rating, FollowsTheEloExpectation)

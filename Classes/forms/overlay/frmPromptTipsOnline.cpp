@@ -136,7 +136,8 @@ void frmPromptTips::updateNetComplain()
 
 void frmPromptTips::updateComplainCallBack(const platform::HttpResponse& reply)
 {
-    if (!reply.succeeded() || replyNumber(reply) != net_code::kDone)
+    // Only the code alone says that the texts were stored: an error page that begins with it does not.
+    if (!isReplyCode(reply, net_code::kDone))
         return;
     world().online->complaints->cleanComplain();
     GameRecord::sharedGameRecord().saveRMS(record::kFeedback);
