@@ -43,11 +43,12 @@ public:
     std::string state();
 
     const std::string& problem() const { return m_problem; }
+    /// Records why an operation cannot be met, and answers false.
+    bool refuse(std::string problem);
     platform::HeadlessHost& host() { return m_host; }
 
 private:
     void startServer(game::Settings& settings);
-    bool refuse(std::string problem);
     bool checkRunning();
     bool checkNotFailed();
 
