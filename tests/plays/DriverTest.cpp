@@ -73,6 +73,7 @@ TEST_F(DriverTest, SaysWhichLineCannotBeMetAndWhy)
         {"up 4", "finger 4 is not down"},
         {"click BTN_NONE", "no widget named BTN_NONE is on the screen"},
         {"type a", "no text field has the keyboard"},
+        {"open 3", "form 3 cannot be opened here"},
         {"until form 2", "form 2 did not come within 20000 ticks"},
         {"shot /dev/null/a.png", "cannot write /dev/null/a.png"},
     };

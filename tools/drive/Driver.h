@@ -36,6 +36,8 @@ public:
     bool click(std::string_view widgetName);
     /// Adds to the text field that has the keyboard.
     bool type(std::string_view text);
+    /// Opens a form of the game by its id, with no argument.
+    bool open(int formId);
 
     bool shot(const std::string& pngPath, float scale = 1);
     GameProbe probe() const { return m_probe(); }
