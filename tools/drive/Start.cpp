@@ -111,6 +111,8 @@ void ready(int level, int reached)
                              [](int id) { return id != 0; });
         hero.OpenSkillAvailable(skills);
     }
+    // The box of a chapter is shown when the chapter opens, long before.
+    world().newChapter = false;
     // The points go to the open skills in turn, a level at a time.
     for (bool spent = true; spent;) {
         spent = false;
