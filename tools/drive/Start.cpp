@@ -81,8 +81,9 @@ int storyReached(const std::optional<Dungeon>& dungeon, int level)
 void ready(int level, int reached)
 {
     ZHero& hero = *world().hero;
+    // As a loaded save has it: the levels without their notices and effects.
     while (hero.level < level)
-        hero.changeEXP(hero.getMAXEXP());
+        hero.levelUP(hero.level + 1);
     const auto& story = world().dungeonLists[DungeonMode::Story];
     // The green pieces of the hero's tier, as the story's dungeons advise them.
     const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
