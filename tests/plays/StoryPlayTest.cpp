@@ -315,11 +315,10 @@ TEST_P(EveryChapterTest, EachKindOfMonsterLandsABlowOnAHeroWhoStandsStill)
         for (const auto& [slot, x] : tally.arenas)
             arenas += fmt::format("{}the arena of slot {} at x {}", arenas.empty() ? "" : ", ", slot, x);
         EXPECT_TRUE(tally.blows > 0 || tally.ticks <= 2 * kIdleTicks)
-            << world().data->objectTypeName(row).value_or("an unnamed monster") << " (row " << row << ") of level "
+            << world().data->objectTypeName(row).value_or("an unnamed monster") << " (row " << row << ") in level "
             << story(dungeon).levelId << " stood " << tally.ticks
-            << " ticks beside a hero who stood still and never hit"
-            << " him; up to " << tally.mostAtOnce << " of its kind stood at once, in "
-            << (arenas.empty() ? "no arena" : arenas);
+            << " ticks near a hero who stood still, and landed no blow; up to " << tally.mostAtOnce
+            << " of its kind stood at once, in " << (arenas.empty() ? "no arena" : arenas);
     }
 }
 
