@@ -146,10 +146,12 @@ TEST(DriverStartTest, BeginsInALevelByItsNameWithAHeroOfThatPointOfTheStory)
             }
         }
         for (const RefPtr<Skill>& skill : hero.allSkills) {
-            if (opened.contains(skill->id))
+            if (opened.contains(skill->id)) {
                 EXPECT_TRUE(skill->open) << "skill " << skill->id;
-            if (skill->open && !skill->isMaxLevel())
+            }
+            if (skill->open && !skill->isMaxLevel()) {
                 EXPECT_LT(hero.freedomSkillPoint, skill->getUPNeedPoint()) << "points left for skill " << skill->id;
+            }
         }
         const int green = WeaponSystem::sharedWeaponSystem()
                               .getAWeaponStencil(story.front()->advisedEquipment[0][start.hero])
