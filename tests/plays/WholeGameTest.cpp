@@ -22,7 +22,8 @@
 #include <set>
 #include <sstream>
 
-extern char** environ;
+// Declared by <unistd.h> only where _GNU_SOURCE is defined.
+extern char** environ; // NOLINT(readability-redundant-declaration)
 
 namespace game {
 namespace {

@@ -98,6 +98,7 @@ void compileTable(Job& job)
         table["columns"].fail("a table needs columns");
     TableWriter out;
     std::vector<RowNumbers> numbers;
+    numbers.reserve(rows.size());
     for (const Row& row : rows)
         numbers.push_back(writeRow(job, table["columns"], row, out));
     checkCells(table, rows);
