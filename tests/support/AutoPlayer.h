@@ -114,9 +114,11 @@ public:
         if (hasFallenForGood())
             text += "; the hero has fallen for good";
         std::string forms;
-        for (const Node* child : game.getRootNode(RootLayer::Forms)->children()) {
-            if (const auto* form = dynamic_cast<const frmBase*>(child))
-                forms += fmt::format(" {}", toInt(form->formId()));
+        if (const Node* root = game.getRootNode(RootLayer::Forms)) {
+            for (const Node* child : root->children()) {
+                if (const auto* form = dynamic_cast<const frmBase*>(child))
+                    forms += fmt::format(" {}", toInt(form->formId()));
+            }
         }
         return text + "; forms open:" + forms;
     }
