@@ -154,6 +154,9 @@ TEST_F(LevelTest, WhatWouldLockOrSpoilTheGameIsRefused)
         {"arenas: {a: {from: 400, monsters: []}}", "monsters"},
         {"arenas: {a: {from: 400, monsters: [{monster: goblin, count: 128}]}}", "at most 128"},
         {"cutscenes: {c: {camera: [{time: 1, at: [400, 300]}]}}", "first key stands at 0"},
+        {"like: _story.yaml\nwith: {dungeon: story_1_1, next: story_1_2}\n"
+         "scripts: {prologue: {do: [save]}, epilogue: {do: [save]}, home: {do: [{use: leave}]}}",
+         "next = 'story_1_2': is taken by no script"},
     };
     const auto pathOf = [](int number) { return "levels/case" + std::to_string(number) + ".yaml"; };
     for (int number = 0; const auto& [text, problem] : cases)

@@ -93,6 +93,32 @@ TEST_F(TableCompiler, NamesThePlaceOfEachFault)
     }
 }
 
+// A row added at the end that shares a chapter's curves gets the values of its own number, far from its chapter.
+TEST_F(TableCompiler, RefusesARowOutsideTheChaptersAroundIt)
+{
+    const auto table = [](const std::string& lastRow) {
+        return "file: t.bin\nrises: {along: chapter, columns: [level]}\n"
+               "columns: {chapter: {default: 0}, level: {default: 0}}\nrows:\n"
+               "  - {<<: &curve {level: = 10 * row}, chapter: 1}\n"
+               "  - {<<: *curve, chapter: 2}\n"
+               "  - {level: 90}\n"
+               "  - " +
+               lastRow + "\n";
+    };
+    source("tables/t.yaml", table("{<<: *curve, chapter: 3}"));
+    EXPECT_THAT(compile(), IsEmpty()) << "a later chapter, and a row outside the chapters";
+    const std::pair<const char*, const char*> cases[] = {
+        {"{<<: *curve, chapter: 1}", "tables/t.yaml:5: rows[3].<<.level = '= 10 * row': gives 30 in row 3 of "
+                                     "chapter 1, above the 10 of row 1 in chapter 2"},
+        {"{chapter: 2, level: -5}", "tables/t.yaml:8: rows[3].level = '-5': gives -5 in row 3 of chapter 2, below "
+                                    "the 0 of row 0 in chapter 1"},
+    };
+    for (const auto& [row, problem] : cases) {
+        source("tables/t.yaml", table(row));
+        EXPECT_THAT(compile(), ElementsAre(HasSubstr(problem))) << row;
+    }
+}
+
 TEST_F(TableCompiler, TheAnimationCacheReachesPastTheHighestAnimation)
 {
     source("tables/sparks.yaml",

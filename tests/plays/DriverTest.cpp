@@ -1,9 +1,17 @@
 #include "tools/drive/Driver.h"
+#include "actors/hero/ZHero.h"
+#include "core/data/DuplicateInfos.h"
+#include "core/ids/LevelId.h"
+#include "core/items/Skill.h"
+#include "core/items/Weapon.h"
+#include "core/items/WeaponSystem.h"
+#include "core/world/ZGame.h"
 #include "platform/base/Failure.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Process.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Start.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +73,7 @@ TEST_F(DriverTest, SaysWhichLineCannotBeMetAndWhy)
         {"up 4", "finger 4 is not down"},
         {"click BTN_NONE", "no widget named BTN_NONE is on the screen"},
         {"type a", "no text field has the keyboard"},
+        {"open 3", "form 3 cannot be opened here"},
         {"until form 2", "form 2 did not come within 20000 ticks"},
         {"shot /dev/null/a.png", "cannot write /dev/null/a.png"},
     };
@@ -93,6 +102,95 @@ TEST(DriveProgramTest, RunsStandardInputAndFailsWithTheLine)
     EXPECT_THAT(program.output(), testing::StartsWith(R"({"tick":2,)"));
     EXPECT_EQ(program.errors(), "zorad-drive: line 4: jump: unknown command\n");
     EXPECT_EQ(PngDecoder().decodePng(files::read(program.folder() + "/a.png").value()).value().width, 1600);
+}
+
+// A run begins in any level by its name, with a hero whom the story has brought so far.
+TEST(DriverStartTest, BeginsInALevelByItsNameWithAHeroOfThatPointOfTheStory)
+{
+    using namespace game;
+    struct Case {
+        Start start;
+        /// The story dungeon that the hero has reached, counted from 1.
+        int reached;
+    };
+    const Case cases[] = {
+        {{"story_3_2", 1, {}}, 8},
+        {{"town", 0, 40}, 16},
+        {{"epic_2", 0, {}}, 24},
+    };
+    for (const auto& [start, reached] : cases) {
+        SCOPED_TRACE(start.place);
+        Driver driver({.printedLevel = std::nullopt});
+        ASSERT_TRUE(startIn(driver, start)) << driver.problem();
+        const auto& story = world().dungeonLists[DungeonMode::Story];
+        const std::optional<int> level = levelNamed(start.place);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(driver.probe().level, *level);
+        EXPECT_EQ(world().heroID, start.hero);
+        const ZHero& hero = *world().hero;
+        if (start.level) {
+            EXPECT_EQ(hero.level, *start.level);
+        } else {
+            ASSERT_TRUE(world().enteredDuplicate);
+            EXPECT_EQ(world().enteredDuplicate->levelId, *level);
+            EXPECT_EQ(hero.level, world().enteredDuplicate->baseLevel);
+        }
+        EXPECT_EQ(world().scriptVar(ScriptVar::StoryProgress), story[reached - 1]->id);
+        std::set<int> opened;
+        for (int place = 1; place <= std::ssize(story); ++place) {
+            EXPECT_EQ(story[place - 1]->finished, place < reached) << place;
+            EXPECT_EQ(story[place - 1]->unlocked, place <= reached) << place;
+            for (const int skill : story[place - 1]->unlockSkills[start.hero]) {
+                if (skill != 0 && place < reached)
+                    opened.insert(skill);
+            }
+        }
+        for (const RefPtr<Skill>& skill : hero.allSkills) {
+            if (opened.contains(skill->id)) {
+                EXPECT_TRUE(skill->open) << "skill " << skill->id;
+            }
+            if (skill->open && !skill->isMaxLevel()) {
+                EXPECT_LT(hero.freedomSkillPoint, skill->getUPNeedPoint()) << "points left for skill " << skill->id;
+            }
+        }
+        const int green = WeaponSystem::sharedWeaponSystem()
+                              .getAWeaponStencil(story.front()->advisedEquipment[0][start.hero])
+                              ->quality;
+        int worn = 0;
+        for (const RefPtr<Weapon>& piece : hero.worn) {
+            if (!piece)
+                continue;
+            ++worn;
+            EXPECT_EQ(piece->quality, green);
+            EXPECT_LE(piece->level, hero.level);
+            EXPECT_GT(piece->level + 10, hero.level) << "a piece of the hero's tier";
+        }
+        EXPECT_EQ(worn, std::ssize(hero.worn));
+        EXPECT_THAT(driver.host().errors(), testing::IsEmpty());
+    }
+}
+
+TEST(DriverStartTest, SaysWhyItCannotBegin)
+{
+    const std::pair<Start, const char*> cases[] = {
+        {{"story_9_9", 0, {}}, "no level is named story_9_9"},
+        {{"town", 2, {}}, "there is no hero 2"},
+        {{"town", 0, 201}, "a hero's level is 1 to 200, not 201"},
+    };
+    for (const auto& [start, problem] : cases) {
+        Driver driver({.printedLevel = std::nullopt});
+        EXPECT_FALSE(startIn(driver, start));
+        EXPECT_THAT(driver.problem(), testing::HasSubstr(problem));
+    }
+}
+
+TEST(DriveProgramTest, StartsInADungeonAndPlaysTheScriptThere)
+{
+    support::Process program("env -u DISPLAY " ZORAD_DRIVE " --offline --start story_1_2 --hero 1 --level 7",
+                             "state\n");
+    EXPECT_EQ(program.wait(), 0) << program.errors();
+    EXPECT_THAT(program.output(), testing::HasSubstr(R"("level":2,)"));
+    EXPECT_THAT(program.output(), testing::HasSubstr(R"("hero":{"level":7,)"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/data/DuplicateInfos.h"
+#include "core/data/GlobalData.h"
 #include "core/items/Mission.h"
 #include "core/items/WeaponSystem.h"
 #include "core/script/ScriptSystem.h"
@@ -283,7 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Story, WholeStoryTest, testing::Values(0, 1), testing::
 
 class EveryChapterTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 
-// A monster whose distances do not fit its blows looks busy, but is harmless.
+// A monster that never lands a blow on a hero who stands beside it looks busy, but is harmless. Its distances may not
+// fit its blows, or a crowd of its own kind in one wave may keep it from the hero. The failure names the monster, the
+// arenas that it stood in and the most of its kind that stood at once.
 TEST_P(EveryChapterTest, EachKindOfMonsterLandsABlowOnAHeroWhoStandsStill)
 {
     constexpr int kIdleTicks = 10 * kTicksPerSecond;
@@ -296,6 +299,9 @@ TEST_P(EveryChapterTest, EachKindOfMonsterLandsABlowOnAHeroWhoStandsStill)
     struct Tally {
         int ticks = 0;
         int blows = 0;
+        int mostAtOnce = 0;
+        /// The arenas that held the screen, by their slot in the level, and where they stand.
+        std::map<int, int> arenas;
     };
     std::map<int, Tally> byRow;
     for (int kills = 0; kills < 5 * kKillsBetweenRests; kills += kKillsBetweenRests) {
@@ -303,18 +309,35 @@ TEST_P(EveryChapterTest, EachKindOfMonsterLandsABlowOnAHeroWhoStandsStill)
         for (int i = 0; i < kIdleTicks; ++i) {
             hero().addfullHP(false);
             tick();
+            const ZObject* arena = nullptr;
+            for (const RefPtr<ZObject>& object : world().objectTable) {
+                if (object && object->classId() == ClassId::Battle && object->hasFlag(ActorFlag::Active))
+                    arena = object;
+            }
+            std::map<int, int> alive;
             for (const RefPtr<ZObject>& actor : world().actorList) {
                 if (!actor->isEnemy() || !actor->isAlive())
                     continue;
-                ++byRow[actor->row()].ticks;
-                byRow[actor->row()].blows += actor->attackerFreezeTicks > 0 && hero().getHP() < hero().getMAXHP();
+                Tally& tally = byRow[actor->row()];
+                ++tally.ticks;
+                tally.blows += actor->attackerFreezeTicks > 0 && hero().getHP() < hero().getMAXHP();
+                tally.mostAtOnce = std::max(tally.mostAtOnce, ++alive[actor->row()]);
+                if (arena)
+                    tally.arenas.try_emplace(arena->slot(), arena->worldX());
             }
         }
     }
     EXPECT_GE(byRow.size(), 2u);
-    for (const auto& [row, tally] : byRow)
+    for (const auto& [row, tally] : byRow) {
+        std::string arenas;
+        for (const auto& [slot, x] : tally.arenas)
+            arenas += fmt::format("{}the arena of slot {} at x {}", arenas.empty() ? "" : ", ", slot, x);
         EXPECT_TRUE(tally.blows > 0 || tally.ticks <= 2 * kIdleTicks)
-            << "row " << row << " in " << tally.ticks << " ticks";
+            << world().data->objectTypeName(row).value_or("an unnamed monster") << " (row " << row << ") in level "
+            << story(dungeon).levelId << " stood " << tally.ticks
+            << " ticks near a hero who stood still, and landed no blow; up to " << tally.mostAtOnce
+            << " of its kind stood at once, in " << (arenas.empty() ? "no arena" : arenas);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryChapterTest, testing::Range(1, kDungeonCount, 3),

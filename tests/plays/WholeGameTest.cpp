@@ -248,8 +248,19 @@ protected:
         return player;
     }
 
-    bool settleInTown() { return player().followLessons(); }
-    bool followTrace() { return driver().click("BTN_MISSION_TRACE") && settleInTown(); }
+    /// Fails with where the hero went and what kept it there.
+    testing::AssertionResult settleInTown()
+    {
+        if (player().followLessons())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the town's lessons did not end: " << AutoPlayer::whereAndWhy();
+    }
+    testing::AssertionResult followTrace()
+    {
+        if (!driver().click("BTN_MISSION_TRACE"))
+            return testing::AssertionFailure() << driver().problem() << "; " << AutoPlayer::whereAndWhy();
+        return settleInTown();
+    }
 
     /// The title screen, with the day's welfare form over it at times.
     void passTheTitle()
@@ -374,7 +385,9 @@ protected:
             if (HasFatalFailure())
                 return {tries, -1};
             if (!player().readUntil([&] { return world().curSceneID == dungeon; }, 1000)) {
-                ADD_FAILURE() << driver().state();
+                ADD_FAILURE() << "the gate did not lead to story dungeon " << dungeon << ": "
+                              << AutoPlayer::whereAndWhy() << '\n'
+                              << driver().state();
                 return {tries, -1};
             }
             awaitLevel(dungeon);

@@ -8,6 +8,7 @@
 #include "core/items/GoodsBase.h"
 #include "core/items/Skill.h"
 #include "core/script/ScriptSystem.h"
+#include "core/tables/RewardManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
 #include "tools/drive/Driver.h"
@@ -87,6 +88,40 @@ public:
             return false;
         return m_driver.until(
             "the town after the revive screen's way home", [] { return world().curSceneID == kTownLevel; }, kHomeTicks);
+    }
+
+    /// For a failure's message: the level that the hero is in and how it got there, and whatever keeps the town from
+    /// being quiet.
+    static std::string whereAndWhy()
+    {
+        constexpr std::string_view kModes[] = {"story", "compete", "trial tower", "epic", "god tower", "time-limited"};
+        const ZGame& game = world();
+        const MapName* title = rowAt(RewardManager::sharedRewardManager()->mapNames, game.curSceneID);
+        std::string text = fmt::format("the hero (level {}) is in level {} {}", hero().level, game.curSceneID,
+                                       title ? title->name.utf8() : "(untitled)");
+        if (game.curSceneID != kTownLevel) {
+            text += fmt::format(", entered as a {} dungeon with the story at dungeon {}",
+                                kModes[toInt(game.curDuplicateMode) % std::size(kModes)],
+                                game.scriptVar(ScriptVar::StoryProgress));
+        }
+        if (game.curState != GameState::Run)
+            text += fmt::format("; the game is in state {}", toInt(game.curState));
+        if (const ScriptSystem& scripts = ScriptSystem::sharedScriptSystem(); scripts.isRunning())
+            text += fmt::format("; a script of the object in slot {} runs", scripts.owner()->slot());
+        if (game.keyCondition && game.keyCondition->active)
+            text += fmt::format("; a guide waits at step {}", toInt(game.keyCondition->currentStep));
+        if (hero().autoWalk.tracing)
+            text += "; the hero is being led";
+        if (hasFallenForGood())
+            text += "; the hero has fallen for good";
+        std::string forms;
+        if (const Node* root = game.getRootNode(RootLayer::Forms)) {
+            for (const Node* child : root->children()) {
+                if (const auto* form = dynamic_cast<const frmBase*>(child))
+                    forms += fmt::format(" {}", toInt(form->formId()));
+            }
+        }
+        return text + "; forms open:" + forms;
     }
 
     /// The revive screen of a hero that has no free revive left.

@@ -168,6 +168,15 @@ bool Driver::type(std::string_view text)
     return checkNotFailed();
 }
 
+bool Driver::open(int formId)
+{
+    if (!checkRunning())
+        return false;
+    if (!openGameForm(formId))
+        return refuse(fmt::format("form {} cannot be opened here", formId));
+    return checkNotFailed();
+}
+
 bool Driver::shot(const std::string& pngPath, float scale)
 {
     const Image image = m_host.screenshot(scale);

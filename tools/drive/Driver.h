@@ -36,6 +36,8 @@ public:
     bool click(std::string_view widgetName);
     /// Adds to the text field that has the keyboard.
     bool type(std::string_view text);
+    /// Opens a form of the game by its id, with no argument.
+    bool open(int formId);
 
     bool shot(const std::string& pngPath, float scale = 1);
     GameProbe probe() const { return m_probe(); }
@@ -43,11 +45,12 @@ public:
     std::string state();
 
     const std::string& problem() const { return m_problem; }
+    /// Records why an operation cannot be met, and answers false.
+    bool refuse(std::string problem);
     platform::HeadlessHost& host() { return m_host; }
 
 private:
     void startServer(game::Settings& settings);
-    bool refuse(std::string problem);
     bool checkRunning();
     bool checkNotFailed();
 

@@ -3,6 +3,7 @@
 #include "actors/hero/ZHero.h"
 #include "core/world/ZGame.h"
 #include "forms/frmBase.h"
+#include "forms/frmManager.h"
 
 namespace drive {
 
@@ -26,6 +27,11 @@ GameProbe probeGame()
         probe.hero = {hero->level,     hero->getHP(),    hero->worldX(),
                       hero->groundY(), hero->getMoney(), hero->getDiamond()};
     return probe;
+}
+
+bool openGameForm(int id)
+{
+    return game::ZGame::exists() && game::showForm(game::FormId{id}) != nullptr;
 }
 
 } // namespace drive

@@ -27,4 +27,8 @@ struct GameProbe {
 /// Looks without changing anything.
 GameProbe probeGame();
 
+/// Opens the form with no argument, as the game does with the forms that it opens by itself. False when the game is
+/// not running or the form cannot be built.
+bool openGameForm(int id);
+
 } // namespace drive

@@ -59,6 +59,8 @@ constexpr Command kCommands[] = {
     {"up ID", "lift it", [](Call& c) { return c.driver.up(c.number); }},
     {"click WIDGET", "tap the topmost drawn widget of that name", [](Call& c) { return c.driver.click(c.text); }},
     {"type TEXT", "type into the open text field", [](Call& c) { return c.driver.type(c.text); }},
+    {"open ID", "open that form with no argument, as the game opens its own",
+     [](Call& c) { return c.driver.open(c.number); }},
     {"until form ID", "tick until that form is open", [](Call& c) { return c.driver.untilForm(c.number); }},
     {"until state N", "tick until the game is in that state", [](Call& c) { return c.driver.untilState(c.number); }},
     {"until level N", "tick until that level is loaded", [](Call& c) { return c.driver.untilLevel(c.number); }},

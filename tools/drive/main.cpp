@@ -3,6 +3,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/Start.h"
 
 #include <fstream>
 #include <iostream>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     float shotScale = 1;
     bool verbose = false;
     std::string galleryFolder;
+    drive::Start start;
+    int heroLevel = 0;
 
     CLI::App app("Plays Zorad with no display, on a virtual clock.", "zorad-drive");
     app.footer("Commands, one a line:\n" + drive::describeCommands());
@@ -55,6 +58,19 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
     app.add_option("--scale", shotScale, "Pixels a point in a shot")
         ->check(CLI::Range(kSmallestScale, kLargestScale).description(""));
     app.add_flag("--verbose", verbose, "Print the whole log");
+    CLI::Option* startOption =
+        app.add_option("--start", start.place,
+                       "Begin in this level, by the name of its file in content/levels (town, story_3_2, epic_1), "
+                       "with a new hero of the story's progress at that point; the script runs from there")
+            ->type_name("LEVEL");
+    app.add_option("--hero", start.hero, "The hero of --start: 0 the swordsman, 1 the twin blades")
+        ->check(CLI::Range(0, 1).description(""))
+        ->needs(startOption)
+        ->capture_default_str();
+    CLI::Option* levelOption =
+        app.add_option("--level", heroLevel, "The hero's level for --start; the dungeon's own by default, 1 elsewhere")
+            ->check(CLI::Range(1, 200).description(""))
+            ->needs(startOption);
     app.add_option("--gallery", galleryFolder,
                    "Instead of a script, open every form and visit every chapter and boss, and write a picture of "
                    "each to DIR: form-NN-name.png, chapter-N.png, boss-NAME.png")
@@ -84,6 +100,13 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
         if (!verbose && !platform::failure())
             printLoggedErrors(driver.host().errors());
         return missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    if (levelOption->count() > 0)
+        start.level = heroLevel;
+    if (!start.place.empty() && !drive::startIn(driver, start)) {
+        if (!verbose && !platform::failure())
+            printLoggedErrors(driver.host().errors());
+        return refuse("--start " + start.place + ": " + driver.problem());
     }
     const auto problem = drive::runScript(driver, file.is_open() ? file : std::cin, std::cout, shotScale);
     if (!verbose && !platform::failure())

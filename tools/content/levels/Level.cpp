@@ -195,10 +195,42 @@ std::string Level::bytes() const
     return out.bytes();
 }
 
+namespace {
+
+/// Whether a text of the value, or of a key in it, takes the parameter.
+bool takes(const Yaml& value, const std::string& name)
+{
+    const auto named = [&](std::string_view text) {
+        return text.find("{{" + name + "}}") != std::string_view::npos ||
+               text.find("{{" + name + "|") != std::string_view::npos;
+    };
+    if (value.isScalar())
+        return named(value.text());
+    if (value.isList())
+        return std::ranges::any_of(value.items(), [&](const Yaml& item) { return takes(item, name); });
+    if (value.isMap()) {
+        return std::ranges::any_of(value.entries(),
+                                   [&](const auto& entry) { return named(entry.first) || takes(entry.second, name); });
+    }
+    return false;
+}
+
+} // namespace
+
 Yaml readLevelSource(Job& job, const std::string& path)
 {
     const Yaml merged = readWithTemplate(job, path);
-    Yaml source = merged.without("with").substituted(merged["with"].parameters());
+    const Yaml body = merged.without("with");
+    // A script of the level that replaces the template's one can drop what the parameter was for, such as the
+    // dungeon that a story dungeon's way home unlocks.
+    if (const Yaml with = merged["with"]; with.isMap()) {
+        for (const auto& [name, value] : with.entries()) {
+            if (!takes(body, name))
+                value.fail("is taken by no script of the level or its templates: a script of the level has "
+                           "replaced the one that took it");
+        }
+    }
+    Yaml source = body.substituted(merged["with"].parameters());
     source.allowKeys({"id", "title", "map", "music", "start", "level", "hero", "rivals", "endless", "spawns", "objects",
                       "arenas", "variables", "cutscenes", "scripts"});
     return source;

@@ -66,6 +66,11 @@ void compileTables(Job& job)
     if (!played.empty())
         checkEverythingAppears(job, played);
     job.write("data/MapName.bin", names.bytes());
+    // For the tools that start the game in a level by its name: "NAME ID" a line. The game does not read it.
+    std::string index;
+    for (const auto& [name, id] : job.names("level"))
+        index += fmt::format("{} {}\n", name, id);
+    job.write("data/LevelNames.txt", index);
     job.write("data/MapExtrat.bin", extras.bytes());
 }
 

@@ -58,6 +58,9 @@ public:
             writeColumn(Column(column), values[name]);
     }
 
+    /// The plain numbers that the row was given, by column; the first of a column that has several.
+    RowNumbers numbers;
+
 private:
     void writeColumn(const Column& column, const Yaml& value)
     {
@@ -91,9 +94,12 @@ private:
     void writeValue(const Column& column, Kind kind, const Yaml& value)
     {
         switch (kind) {
-        case Kind::Number:
-            m_out.number(whole(column, value));
+        case Kind::Number: {
+            const int number = whole(column, value);
+            numbers.try_emplace(column.source.key().text(), number);
+            m_out.number(number);
             break;
+        }
         case Kind::Raw:
             m_out.raw(whole(column, value));
             break;
@@ -213,10 +219,12 @@ std::vector<int> numbersMatching(Job& job, std::string_view kind, const Yaml& pa
     return numbers;
 }
 
-void writeRow(Job& job, const Yaml& columns, const Row& row, TableWriter& out)
+RowNumbers writeRow(Job& job, const Yaml& columns, const Row& row, TableWriter& out)
 {
     out.row(row.id.textOr(""));
-    RowWriter(job, row, out).writeGroup(columns, row.values);
+    RowWriter writer(job, row, out);
+    writer.writeGroup(columns, row.values);
+    return std::move(writer.numbers);
 }
 
 } // namespace content

@@ -48,10 +48,46 @@ void checkCells(const Yaml& table, const std::vector<Row>& rows)
     }
 }
 
+/// Rows grouped by a column, such as the dungeons by their chapter, where each group is balanced above the groups
+/// before it. Rows whose group is 0 stand outside. Of two rows out of order, the later one is refused, since rows are
+/// added at the end.
+void checkRising(const Yaml& table, const std::vector<Row>& rows, const std::vector<RowNumbers>& numbers)
+{
+    const Yaml rises = table["rises"];
+    if (!rises)
+        return;
+    rises.allowKeys({"along", "columns"});
+    const std::string along = rises["along"].text();
+    for (const Yaml& column : rises["columns"].items(1, Yaml::kMaxInt)) {
+        const std::string name = column.text();
+        for (const RowNumbers& row : numbers) {
+            if (!row.contains(along) || !row.contains(name))
+                column.fail(fmt::format("is not a plain number of the table, or '{}' is not", along));
+        }
+        for (size_t later = 0; later < rows.size(); ++later) {
+            const int group = numbers[later].at(along);
+            const int value = numbers[later].at(name);
+            for (size_t earlier = 0; earlier < later && group != 0; ++earlier) {
+                const int otherGroup = numbers[earlier].at(along);
+                const int other = numbers[earlier].at(name);
+                const bool below = otherGroup != 0 && otherGroup < group && value < other;
+                const bool above = otherGroup > group && value > other;
+                if (!below && !above)
+                    continue;
+                const Yaml place = rows[later].values[name] ? rows[later].values[name] : rows[later].values;
+                place.fail(fmt::format("gives {} in row {} of {} {}, {} the {} of row {} in {} {}: a row's curves "
+                                       "follow its number, so a row added at the end needs curves of its own",
+                                       value, rows[later].index, along, group, below ? "below" : "above", other,
+                                       rows[earlier].index, along, otherGroup));
+            }
+        }
+    }
+}
+
 void compileTable(Job& job)
 {
     const Yaml table =
-        job.yaml(job.name()).allowKeys({"file", "names", "minRows", "maxRows", "cells", "columns", "rows"});
+        job.yaml(job.name()).allowKeys({"file", "names", "minRows", "maxRows", "cells", "rises", "columns", "rows"});
     const std::vector<Row> rows = expandRows(table);
     if (std::ssize(rows) < table["minRows"].integerOr(0))
         table["minRows"].fail(fmt::format("the table has only {} rows", rows.size()));
@@ -61,9 +97,12 @@ void compileTable(Job& job)
     if (table["columns"].size() == 0)
         table["columns"].fail("a table needs columns");
     TableWriter out;
+    std::vector<RowNumbers> numbers;
+    numbers.reserve(rows.size());
     for (const Row& row : rows)
-        writeRow(job, table["columns"], row, out);
+        numbers.push_back(writeRow(job, table["columns"], row, out));
     checkCells(table, rows);
+    checkRising(table, rows, numbers);
     job.write(table["file"].text(), out.bytes());
 }
 

@@ -1,0 +1,187 @@
+#include "tools/drive/Start.h"
+
+#include "actors/hero/ZHero.h"
+#include "core/data/DuplicateInfos.h"
+#include "core/data/GlobalData.h"
+#include "core/ids/LevelId.h"
+#include "core/items/Skill.h"
+#include "core/items/WeaponSystem.h"
+#include "core/save/GameRecord.h"
+#include "core/tables/RewardManager.h"
+#include "core/world/ZGame.h"
+#include "forms/frmManager.h"
+#include "platform/base/Files.h"
+#include "tools/drive/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+constexpr int kHeroCount = 2;
+constexpr int kHighestLevel = 200;
+/// Long enough for the town's first script and the opening of the HUD.
+constexpr int kSettleTicks = kTicksPerSecond;
+
+struct Dungeon {
+    DungeonMode mode;
+    const DuplicateInfos* row;
+};
+
+/// The dungeon of any mode that is played in the level, as the catalogue and the modes' play orders have it.
+std::optional<Dungeon> dungeonIn(int level)
+{
+    const auto& types = RewardManager::sharedRewardManager()->duplicateTypes;
+    for (int mode = 0; mode < std::min<int>(kDungeonModeCount, std::ssize(types)); ++mode) {
+        for (const int id : types[mode]->dungeonIds) {
+            const DuplicateInfos* row = rowAt(world().data->duplicates, id);
+            if (row && row->levelId == level)
+                return Dungeon{DungeonMode{mode}, row};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The dungeon as its mode's list holds it, with the list open and the dungeon unlocked, as a player finds it.
+DuplicateInfos* openedInList(const Dungeon& dungeon)
+{
+    ZGame& game = world();
+    game.openWithLockDuplicate(dungeon.mode);
+    game.curDuplicateMode = dungeon.mode;
+    game.unlockADuplicate(dungeon.row->id);
+    for (DuplicateInfos* listed : game.dungeonLists[dungeon.mode]) {
+        if (listed->id == dungeon.row->id)
+            return listed;
+    }
+    return nullptr;
+}
+
+/// How far the story has come for a hero who plays this dungeon: itself if it is a story dungeon, and otherwise the
+/// last story dungeon of the hero's level or below. Counted in the story's play order, from 1.
+int storyReached(const std::optional<Dungeon>& dungeon, int level)
+{
+    const auto& story = world().dungeonLists[DungeonMode::Story];
+    int reached = 1;
+    for (int place = 1; place <= std::ssize(story); ++place) {
+        if (dungeon && dungeon->mode == DungeonMode::Story && dungeon->row->id == story[place - 1]->id)
+            return place;
+        if (story[place - 1]->baseLevel <= level)
+            reached = place;
+    }
+    return reached;
+}
+
+/// The hero that a player has at that level and point of the story, who has worn what the dungeons advise and spent
+/// every skill point.
+void ready(int level, int reached)
+{
+    ZHero& hero = *world().hero;
+    // As a loaded save has it: the levels without their notices and effects.
+    while (hero.level < level)
+        hero.levelUP(hero.level + 1);
+    const auto& story = world().dungeonLists[DungeonMode::Story];
+    // The green pieces of the hero's tier, as the story's dungeons advise them.
+    const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
+    const int advised = pieces.getAWeaponStencil(story.front()->advisedEquipment[0][world().heroID])->quality;
+    std::map<int, int> bestBySlot;
+    for (int id = 0; id < pieces.count(); ++id) {
+        const Weapon& piece = *pieces.getAWeaponStencil(id);
+        const int slot = static_cast<int>(piece.getWeaponType());
+        if (piece.quality == advised && hero.checkWearEquipMent(piece) &&
+            (!bestBySlot.contains(slot) || pieces.getAWeaponStencil(bestBySlot[slot])->level <= piece.level))
+            bestBySlot[slot] = id;
+    }
+    for (const auto& [slot, id] : bestBySlot)
+        hero.fixWithUpdateAWeapon(pieces.getAWeaponStencil(id)->getWeaponType(), hero.createAWeapon(id));
+    // The story up to the dungeon reached: the earlier ones cleared, with the skills that their first clears open.
+    for (int place = 1; place <= reached; ++place) {
+        DuplicateInfos& dungeon = *story[place - 1];
+        world().unlockADuplicate(dungeon.id);
+        world().setScriptVar(ScriptVar::StoryProgress, dungeon.id);
+        if (place == reached)
+            break;
+        dungeon.finished = true;
+        dungeon.newTips = false;
+        std::vector<int> skills;
+        std::ranges::copy_if(dungeon.unlockSkills[world().heroID], std::back_inserter(skills),
+                             [](int id) { return id != 0; });
+        hero.OpenSkillAvailable(skills);
+    }
+    // The box of a chapter is shown when the chapter opens, long before.
+    world().newChapter = false;
+    // The points go to the open skills in turn, a level at a time.
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const RefPtr<Skill>& skill : hero.allSkills) {
+            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
+                hero.freedomSkillPoint -= skill->getUPNeedPoint();
+                skill->setLevel(skill->getLevel() + 1);
+                spent = true;
+            }
+        }
+    }
+    hero.refreshAttributes();
+    hero.updateSkillGroup();
+    hero.updateDefaultSkillShortKey();
+    hero.addfullHP(false);
+}
+
+} // namespace
+
+std::optional<int> levelNamed(const std::string& name)
+{
+    const std::optional<platform::Bytes> index = platform::files::read("data/LevelNames.txt");
+    if (!index)
+        return std::nullopt;
+    std::istringstream lines(std::string(index->begin(), index->end()));
+    std::string each;
+    int id = 0;
+    while (lines >> each >> id) {
+        if (each == name)
+            return id;
+    }
+    return std::nullopt;
+}
+
+bool startIn(Driver& driver, const Start& start)
+{
+    const std::optional<int> level = levelNamed(start.place);
+    if (!level)
+        return driver.refuse(fmt::format("no level is named {} (the names are those of content/levels)", start.place));
+    if (start.hero < 0 || start.hero >= kHeroCount)
+        return driver.refuse(fmt::format("there is no hero {}; 0 and 1 are", start.hero));
+    if (start.level && (*start.level < 1 || *start.level > kHighestLevel))
+        return driver.refuse(fmt::format("a hero's level is 1 to {}, not {}", kHighestLevel, *start.level));
+    if (!driver.untilForm(toInt(FormId::MainMenu)))
+        return false;
+    if (world().tutorialPending) {
+        GameRecord::sharedGameRecord().saveRMS(record::kTeaching);
+        GameRecord::sharedGameRecord().checkTeaching();
+    }
+    world().setNeedTeaching(false);
+    closeForm(FormId::MainMenu);
+    world().heroID = start.hero;
+    world().intoGameLoad(kTownLevel, LoadMode::NewGame);
+    if (!driver.untilLevel(kTownLevel) || !driver.tick(kSettleTicks))
+        return false;
+
+    const std::optional<Dungeon> dungeon = dungeonIn(*level);
+    const int heroLevel = start.level.value_or(dungeon ? dungeon->row->baseLevel : 1);
+    ready(heroLevel, storyReached(dungeon, heroLevel));
+    if (dungeon) {
+        DuplicateInfos* listed = openedInList(*dungeon);
+        if (!listed)
+            return driver.refuse(fmt::format("the list of its mode does not hold dungeon {}", dungeon->row->id));
+        world().EnterDuplicate(listed);
+    }
+    // Back in the town too, so that its scripts see the progress.
+    world().send(*level);
+    return driver.tick(2) && driver.untilLevel(*level);
+}
+
+} // namespace drive
