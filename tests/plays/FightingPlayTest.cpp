@@ -139,12 +139,25 @@ TEST_F(FightingPlayTest, TheFallingStarLeavesEmbersThatBurnTheMonsters)
     ASSERT_TRUE(meteor->open);
 
     AutoPlayer player(driver());
-    ASSERT_TRUE(player.playUntil([&] { return !hero().summons.empty(); }, 8000)) << driver().problem();
-    const RefPtr<ZObject> embers = hero().summons.front();
-    EXPECT_EQ(embers->row(), world().getSummonItems(meteor->summonId)->row);
-    EXPECT_EQ(hero().currentSkill.get(), meteor);
-    EXPECT_NEAR(embers->worldX(), hero().worldX() + (hero().facesLeft() ? -200 : 200), 1);
-    ASSERT_TRUE(player.playUntil([&] { return hero().summons.empty(); }, 100)) << driver().problem();
+    // Where the star strikes first, it may have thrown every monster out of the flames; a later star finds some.
+    int flares = 0;
+    for (int cast = 0; cast < 4 && flares == 0; ++cast) {
+        SCOPED_TRACE(cast);
+        ASSERT_TRUE(player.playUntil([&] { return !hero().summons.empty(); }, 8000)) << driver().problem();
+        const RefPtr<ZObject> embers = hero().summons.front();
+        EXPECT_EQ(embers->row(), world().getSummonItems(meteor->summonId)->row);
+        EXPECT_EQ(hero().currentSkill.get(), meteor);
+        EXPECT_NEAR(embers->worldX(), hero().worldX() + (hero().facesLeft() ? -200 : 200), 1);
+        ASSERT_TRUE(player.playUntil(
+            [&] {
+                flares += embers->hitLanded;
+                return hero().summons.empty();
+            },
+            100))
+            << driver().problem();
+    }
+    // They flare up twice, and burn whatever stands in them each time.
+    EXPECT_EQ(flares, 2);
 }
 
 TEST_F(FightingPlayTest, TheAbyssLendsItsBattleWillToWhoeverBearsTheTwilightOath)
