@@ -14,9 +14,11 @@ extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_defau
     return "leak:libdbus-1\n";
 }
 
+// The leak checker's record of dynamic thread storage goes stale once the OpenGL driver's threads have come and gone,
+// and its stop-the-world thread then crashes at exit; the driver's thread storage holds no owner of ours.
 extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 
