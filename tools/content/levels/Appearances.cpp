@@ -1,6 +1,7 @@
 #include "levels/Bestiary.h"
 #include "levels/Stage.h"
 
+#include <algorithm>
 #include <set>
 
 namespace content::levels {
