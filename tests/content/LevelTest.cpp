@@ -201,6 +201,18 @@ TEST_F(LevelTest, TheTownSavesOnArrivalAndTheTutorialWaitsForThePictures)
     }
 }
 
+TEST_F(LevelTest, ANewLevelWithoutAnIdMovesNoOtherLevel)
+{
+    // A save names the level that an epic run goes on in, so the shipped levels keep their ids whatever is added.
+    options.only = "levels:tables";
+    source("levels/compete_0.yaml", std::string(kGround) + "like: _compete.yaml\nwith: {next: compete_1}");
+    ASSERT_THAT(compile().errors, IsEmpty());
+    const std::string index = asset("data/LevelNames.txt").value();
+    for (const char* kept : {"compete_1 100\n", "epic_1 103\n", "god_tower_01 106\n", "trial_tower_15 137\n"})
+        EXPECT_THAT(index, HasSubstr(kept));
+    EXPECT_THAT(index, HasSubstr("compete_0 138\n"));
+}
+
 TEST_F(LevelTest, WhatNoPlayedLevelBringsOutIsRefused)
 {
     options.only = "levels:tables";

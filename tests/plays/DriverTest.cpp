@@ -191,6 +191,8 @@ TEST(DriveProgramTest, StartsInADungeonAndPlaysTheScriptThere)
     EXPECT_EQ(program.wait(), 0) << program.errors();
     EXPECT_THAT(program.output(), testing::HasSubstr(R"("level":2,)"));
     EXPECT_THAT(program.output(), testing::HasSubstr(R"("hero":{"level":7,)"));
+    // The first screen already shows the ready hero: the HUD's first text is the level.
+    EXPECT_THAT(program.output(), testing::HasSubstr(R"("texts":["7",)"));
 }
 
 } // namespace

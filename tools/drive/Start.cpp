@@ -181,7 +181,8 @@ bool startIn(Driver& driver, const Start& start)
     }
     // Back in the town too, so that its scripts see the progress.
     world().send(*level);
-    return driver.tick(2) && driver.untilLevel(*level);
+    // One tick more for the HUD to show the ready hero, whose numbers it has not drawn yet.
+    return driver.tick(2) && driver.untilLevel(*level) && driver.tick(1);
 }
 
 } // namespace drive
