@@ -262,6 +262,38 @@ TEST_F(UnreadSaveTest, AFailedSaveIsToldOnceUntilOneSucceedsAndPlayGoesOn)
     saveInTown(true);
 }
 
+// The process dies at each operation on the disk while it puts a damaged file aside; the next start goes on to a save.
+TEST_F(UnreadSaveTest, AKillWhileADamagedSaveIsKeptLosesNothing)
+{
+    const std::string damaged = m_original.at("hero0P.yqdat").substr(0, 20);
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
+        putBack();
+        putBytes("hero0P.yqdat", damaged);
+        std::optional<FaultyDisk> disk(std::in_place, Fault::Crash, operation);
+        restart();
+        const bool struck = disk->struck();
+        disk.reset();
+        if (!struck)
+            break;
+        restart();
+        playToTheTown();
+
+        const Folder now = records();
+        const auto keptFiles = kept();
+        const auto isThere = [&](const std::string& file, const std::string& bytes) {
+            return (now.contains(file) && now.at(file) == bytes) ||
+                   (keptFiles.contains(file) && keptFiles.at(file).contains(bytes));
+        };
+        EXPECT_TRUE(isThere("hero0P.yqdat", damaged));
+        for (const auto& [file, original] : m_original) {
+            if (file != "hero0P.yqdat") {
+                EXPECT_TRUE(isThere(file, original)) << file;
+            }
+        }
+    }
+}
+
 class FaultAtStartTest : public UnreadSaveTest, public testing::WithParamInterface<Fault> {};
 
 // Each operation on the disk, in turn, fails once or for good, from the start to the first save in the town.

@@ -278,14 +278,16 @@ void GameRecord::keepUnread(std::string_view file, Reading reading)
     // What was read of a file with a few bad members is in use and is written back whole, so a copy is enough; so it is
     // for the teaching record, which gets a whole one at once. A file that holds nothing goes out of the way.
     const bool move = reading == Reading::Damaged && file != record::kTeaching;
-    bool kept = reading != Reading::Unreadable && keep(file, move);
+    bool kept = reading != Reading::Unreadable;
     if (kept && isOfHeroSave(file)) {
-        // A save of the hero writes over the rest of it, with whatever the hero has become meanwhile.
+        // A save of the hero writes over the rest of it, with whatever the hero has become meanwhile. The rest goes
+        // first: once the file itself has gone, a start after a crash would not know that the rest must be kept.
         for (std::string_view other : kHeroSave) {
             if (other != file && !m_locked.contains(other) && save::exists(other) && !keep(other, false))
                 m_locked.emplace(other);
         }
     }
+    kept = kept && keep(file, move);
     if (!kept)
         m_locked.emplace(file);
     logWarning("{}: the save file is {}", file, kept ? "kept in " + m_keptFolder : "left as it is, and is not saved");
