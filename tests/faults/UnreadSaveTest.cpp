@@ -262,6 +262,30 @@ TEST_F(UnreadSaveTest, AFailedSaveIsToldOnceUntilOneSucceedsAndPlayGoesOn)
     saveInTown(true);
 }
 
+// A file that was told once and written again since is read back by the return to the main menu.
+TEST_F(UnreadSaveTest, AFileThatFailsAgainAfterItsSaveKeepsItsHeroFromStartingAnew)
+{
+    static const std::regex kFirstNumber(R"(":-?\d+)");
+    const std::string json = ParseData(m_original.at("hero0P.yqdat").substr(8));
+    putBytes("hero0P.yqdat",
+             withJson(m_original.at("hero0P.yqdat"),
+                      std::regex_replace(json, kFirstNumber, "\":[null]", std::regex_constants::format_first_only)));
+    restart();
+    readNotice({"部分损坏"});
+    playToTheTown();
+    ASSERT_TRUE(store().canStart(0));
+    for (const bool unreadable : {true, false}) {
+        SCOPED_TRACE(unreadable);
+        std::optional<UnreadableFile> disk;
+        if (unreadable)
+            disk.emplace("hero0P.yqdat");
+        else
+            putBytes("hero0P.yqdat", "");
+        store().readRMS(record::kGameData);
+        EXPECT_FALSE(store().canStart(0));
+    }
+}
+
 // The process dies at each operation on the disk while it puts a damaged file aside; the next start goes on to a save.
 TEST_F(UnreadSaveTest, AKillWhileADamagedSaveIsKeptLosesNothing)
 {
