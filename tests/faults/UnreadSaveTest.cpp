@@ -364,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"BadBase64",
                            [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
                     Damage{"BadJson", [](auto& bytes) { return withJson(bytes, jsonOf(bytes).substr(1)); }},
+                    Damage{"OtherJson", [](auto& bytes) { return withJson(bytes, R"({"OtherObject":{}})"); }},
                     Damage{"WrongTypes",
                            [](auto& bytes) {
                                static const std::regex kValue(R"(":(-?\d+|true|false|\[\]))");
