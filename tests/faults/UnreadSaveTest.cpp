@@ -315,6 +315,13 @@ TEST_F(UnreadSaveTest, AKillWhileADamagedSaveIsKeptLosesNothing)
                 EXPECT_TRUE(isThere(file, original)) << file;
             }
         }
+        // What a kept folder holds under a file's name is that file as it was found, never a part of it.
+        for (const auto& [file, copies] : keptFiles) {
+            if (!file.ends_with(".yqdat"))
+                continue;
+            for (const std::string& bytes : copies)
+                EXPECT_TRUE(bytes == (file == "hero0P.yqdat" ? damaged : m_original.at(file))) << file;
+        }
     }
 }
 
