@@ -16,9 +16,9 @@ public:
 
     /// The compact text. Texts go in byte for byte, whatever their encoding.
     static std::string write(const Document& document);
-    /// False, without a call of `document`, when the text is no JSON object; false too when it holds none of the
-    /// objects that `document` reads at its top. `source` names it in the log. `problems`, when given, counts what was
-    /// logged about the members.
+    /// False, without a call of `document`, when the text is no JSON object; false too, after the call, when it holds
+    /// none of the objects that `document` reads at its top. `source` names it in the log. `problems`, when given,
+    /// counts what was logged about the members.
     static bool read(std::string_view text, std::string_view source, const Document& document, int* problems = nullptr);
 
     bool isReading() const { return m_output == nullptr; }
