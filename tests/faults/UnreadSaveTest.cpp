@@ -262,6 +262,69 @@ TEST_F(UnreadSaveTest, AFailedSaveIsToldOnceUntilOneSucceedsAndPlayGoesOn)
     saveInTown(true);
 }
 
+// A file that was told once and written again since is read back by the return to the main menu.
+TEST_F(UnreadSaveTest, AFileThatFailsAgainAfterItsSaveKeepsItsHeroFromStartingAnew)
+{
+    static const std::regex kFirstNumber(R"(":-?\d+)");
+    const std::string json = ParseData(m_original.at("hero0P.yqdat").substr(8));
+    putBytes("hero0P.yqdat",
+             withJson(m_original.at("hero0P.yqdat"),
+                      std::regex_replace(json, kFirstNumber, "\":[null]", std::regex_constants::format_first_only)));
+    restart();
+    readNotice({"部分损坏"});
+    playToTheTown();
+    ASSERT_TRUE(store().canStart(0));
+    for (const bool unreadable : {true, false}) {
+        SCOPED_TRACE(unreadable);
+        std::optional<UnreadableFile> disk;
+        if (unreadable)
+            disk.emplace("hero0P.yqdat");
+        else
+            putBytes("hero0P.yqdat", "");
+        store().readRMS(record::kGameData);
+        EXPECT_FALSE(store().canStart(0));
+    }
+}
+
+// The process dies at each operation on the disk while it puts a damaged file aside; the next start goes on to a save.
+TEST_F(UnreadSaveTest, AKillWhileADamagedSaveIsKeptLosesNothing)
+{
+    const std::string damaged = m_original.at("hero0P.yqdat").substr(0, 20);
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
+        putBack();
+        putBytes("hero0P.yqdat", damaged);
+        std::optional<FaultyDisk> disk(std::in_place, Fault::Crash, operation);
+        restart();
+        const bool struck = disk->struck();
+        disk.reset();
+        if (!struck)
+            break;
+        restart();
+        playToTheTown();
+
+        const Folder now = records();
+        const auto keptFiles = kept();
+        const auto isThere = [&](const std::string& file, const std::string& bytes) {
+            return (now.contains(file) && now.at(file) == bytes) ||
+                   (keptFiles.contains(file) && keptFiles.at(file).contains(bytes));
+        };
+        EXPECT_TRUE(isThere("hero0P.yqdat", damaged));
+        for (const auto& [file, original] : m_original) {
+            if (file != "hero0P.yqdat") {
+                EXPECT_TRUE(isThere(file, original)) << file;
+            }
+        }
+        // What a kept folder holds under a file's name is that file as it was found, never a part of it.
+        for (const auto& [file, copies] : keptFiles) {
+            if (!file.ends_with(".yqdat"))
+                continue;
+            for (const std::string& bytes : copies)
+                EXPECT_TRUE(bytes == (file == "hero0P.yqdat" ? damaged : m_original.at(file))) << file;
+        }
+    }
+}
+
 class FaultAtStartTest : public UnreadSaveTest, public testing::WithParamInterface<Fault> {};
 
 // Each operation on the disk, in turn, fails once or for good, from the start to the first save in the town.
@@ -308,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"BadBase64",
                            [](auto& bytes) { return bytes.substr(0, 8) + std::string(bytes.size() - 8, '*'); }},
                     Damage{"BadJson", [](auto& bytes) { return withJson(bytes, jsonOf(bytes).substr(1)); }},
+                    Damage{"OtherJson", [](auto& bytes) { return withJson(bytes, R"({"OtherObject":{}})"); }},
                     Damage{"WrongTypes",
                            [](auto& bytes) {
                                static const std::regex kValue(R"(":(-?\d+|true|false|\[\]))");

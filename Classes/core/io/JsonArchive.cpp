@@ -50,6 +50,10 @@ bool JsonArchive::read(std::string_view text, std::string_view source, const Doc
     document(archive);
     if (problems)
         *problems = archive.m_problems;
+    if (archive.m_topAsked && !archive.m_topFound) {
+        archive.complain("holds none of its objects");
+        return false;
+    }
     return true;
 }
 
@@ -57,6 +61,14 @@ void JsonArchive::complain(std::string_view problem) const
 {
     ++m_problems;
     logWarning("{}: {}", m_source, problem);
+}
+
+void JsonArchive::noteTop(std::string_view key)
+{
+    if (m_depth > 0)
+        return;
+    m_topAsked = true;
+    m_topFound = m_topFound || m_current[key].raw();
 }
 
 JsonView JsonArchive::typed(JsonView value, std::string_view key, bool (JsonView::*hasType)() const) const
@@ -126,8 +138,11 @@ void JsonArchive::object(std::string_view key, const std::function<void()>& memb
         m_output->writer.EndObject();
         return;
     }
+    noteTop(key);
     const JsonView outer = std::exchange(m_current, typed(m_current[key], key, &JsonView::isObject));
+    ++m_depth;
     members();
+    --m_depth;
     m_current = outer;
 }
 
@@ -143,12 +158,15 @@ void JsonArchive::array(std::string_view key, int count, const std::function<voi
         m_output->writer.EndArray();
         return;
     }
+    noteTop(key);
     const JsonView outer = m_current;
     const JsonView elements = typed(outer[key], key, &JsonView::isArray);
+    ++m_depth;
     for (int index = 0; index < std::min(count, elements.size()); ++index) {
         m_current = typed(elements.at(index), key, &JsonView::isObject);
         members(index);
     }
+    --m_depth;
     m_current = outer;
 }
 

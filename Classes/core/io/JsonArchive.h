@@ -16,8 +16,9 @@ public:
 
     /// The compact text. Texts go in byte for byte, whatever their encoding.
     static std::string write(const Document& document);
-    /// False, without a call of `document`, when the text is no JSON object. `source` names it in the log. `problems`,
-    /// when given, counts what was logged about the members.
+    /// False, without a call of `document`, when the text is no JSON object; false too, after the call, when it holds
+    /// none of the objects that `document` reads at its top. `source` names it in the log. `problems`, when given,
+    /// counts what was logged about the members.
     static bool read(std::string_view text, std::string_view source, const Document& document, int* problems = nullptr);
 
     bool isReading() const { return m_output == nullptr; }
@@ -61,6 +62,7 @@ private:
     struct Output;
 
     JsonArchive() = default;
+    void noteTop(std::string_view key);
     /// Missing too when it is of another type.
     platform::JsonView typed(platform::JsonView value, std::string_view key,
                              bool (platform::JsonView::*hasType)() const) const;
@@ -69,6 +71,10 @@ private:
     platform::JsonView m_current;
     std::string_view m_source;
     mutable int m_problems = 0;
+    /// How deep in the document the reading is, and whether a member at its top was asked for and found.
+    int m_depth = 0;
+    bool m_topAsked = false;
+    bool m_topFound = false;
 };
 
 } // namespace game

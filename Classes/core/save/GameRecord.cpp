@@ -272,20 +272,26 @@ GameRecord::Reading GameRecord::readFile(std::string_view file, const JsonArchiv
 
 void GameRecord::keepUnread(std::string_view file, Reading reading)
 {
-    // A second read of the same trouble in this run has nothing new to keep or to tell.
-    if (!m_reported.emplace(file).second)
+    // A second read in this run has nothing new to tell. When it took nothing, though, the file may since hold what
+    // this run saved: it stays as it is, and its hero does not start anew over the rest.
+    if (!m_reported.emplace(file).second) {
+        if (reading != Reading::Partial && save::exists(file))
+            m_locked.emplace(file);
         return;
+    }
     // What was read of a file with a few bad members is in use and is written back whole, so a copy is enough; so it is
     // for the teaching record, which gets a whole one at once. A file that holds nothing goes out of the way.
     const bool move = reading == Reading::Damaged && file != record::kTeaching;
-    bool kept = reading != Reading::Unreadable && keep(file, move);
+    bool kept = reading != Reading::Unreadable;
     if (kept && isOfHeroSave(file)) {
-        // A save of the hero writes over the rest of it, with whatever the hero has become meanwhile.
+        // A save of the hero writes over the rest of it, with whatever the hero has become meanwhile. The rest goes
+        // first: once the file itself has gone, a start after a crash would not know that the rest must be kept.
         for (std::string_view other : kHeroSave) {
             if (other != file && !m_locked.contains(other) && save::exists(other) && !keep(other, false))
                 m_locked.emplace(other);
         }
     }
+    kept = kept && keep(file, move);
     if (!kept)
         m_locked.emplace(file);
     logWarning("{}: the save file is {}", file, kept ? "kept in " + m_keptFolder : "left as it is, and is not saved");

@@ -185,10 +185,12 @@ bool keep(std::string_view folder, std::string_view file, bool move)
     }
     if (move)
         return disk().rename(*from, kept) && disk().syncFolder(into) && syncFolder();
-    platform::Disk::File copy = disk().create(kept);
-    if (copy && disk().fill(std::move(copy), *bytes) && disk().syncFolder(into))
+    // Under its own name only once it is whole, so that a crash leaves no part of it there for a whole copy.
+    const std::string part = pendingName(kept);
+    platform::Disk::File copy = disk().create(part);
+    if (copy && disk().fill(std::move(copy), *bytes) && disk().rename(part, kept) && disk().syncFolder(into))
         return true;
-    disk().remove(kept);
+    disk().remove(part);
     return false;
 }
 
