@@ -235,7 +235,8 @@ TEST_F(RendererTest, FramesDrawnByTheirChangesMatchWholeFrames)
 TEST_F(RendererTest, ScenesThatChangeAtRandomComeOutAsWholeFramesDo)
 {
     // A screen of the usual parts: scenery, a turning and fading sprite, a spray of light, a clipped list, a text
-    // whose pixels come anew, and a guide's shade with a soft hole that closes in, over a masked glow of its own.
+    // whose pixels come anew, and a guide's shade with a soft hole that closes in, over a masked glow of its own;
+    // now and then the graphics context is lost.
     std::uint8_t textShade = 0;
     const auto text = makeRef<Texture>(Size(2, 2), [&] {
         const std::uint8_t v = textShade;
@@ -310,7 +311,7 @@ TEST_F(RendererTest, ScenesThatChangeAtRandomComeOutAsWholeFramesDo)
     for (const float scale : {1.f, 1.5f}) {
         Scene scene;
         for (int frame = 0; frame < 60; ++frame) {
-            switch (pick(11)) {
+            switch (pick(12)) {
             case 0:
                 scene.turn += 0.2f;
                 break;
@@ -340,6 +341,9 @@ TEST_F(RendererTest, ScenesThatChangeAtRandomComeOutAsWholeFramesDo)
                 break;
             case 9:
                 scene.shake = scene.shake == 0 ? 4.f : 0.f;
+                break;
+            case 10:
+                ASSERT_TRUE(renderer->restoreContext());
                 break;
             default:
                 textShade = static_cast<std::uint8_t>(textShade + 40);
