@@ -446,6 +446,8 @@ public:
 
     /// When the processor draws, the window shows what is drawn offscreen through a picture of its own.
     void leaveWindow();
+    /// OpenGL draws into the window itself again.
+    void drawDirectly();
 
     void present(const DrawList& list) override;
     void redrawWindow() override { m_windowIsStale = true; }
@@ -484,11 +486,17 @@ void SdlRenderer::leaveWindow()
         m_shown = shown;
         if (restoreContext() && SDL_GetWindowSurface(shown))
             return;
-        m_painter.reset();
-        SDL_DestroyWindow(hidden);
-        m_shown = nullptr;
     }
-    m_window = shown;
+    drawDirectly();
+}
+
+void SdlRenderer::drawDirectly()
+{
+    m_painter.reset();
+    if (m_shown) {
+        SDL_DestroyWindow(m_window);
+        m_window = std::exchange(m_shown, nullptr);
+    }
     restoreContext();
 }
 
@@ -517,8 +525,12 @@ void SdlRenderer::showChanges(const DrawList& list, SDL_Surface& surface)
     // The processor pays for every pixel that it shades and copies, and most of a frame is what the frame before
     // showed.
     const std::vector<PixelRect>& changed = m_painter->paintChanges(list, viewport.w, viewport.h);
-    if (!m_painter->canvas())
+    if (!m_painter->canvas()) {
+        logWarning("cannot keep a picture of {} x {}: {}", viewport.w, viewport.h, SDL_GetError());
+        drawDirectly();
+        present(list);
         return;
+    }
     m_shownRects.clear();
     if (std::exchange(m_shownPixels, surface.pixels) != surface.pixels)
         m_windowIsStale = true;

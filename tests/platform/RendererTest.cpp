@@ -6,6 +6,9 @@
 #include "platform/scene/TextureCache.h"
 #include "tests/support/Pixels.h"
 
+#include <cmath>
+#include <random>
+
 namespace platform {
 namespace {
 
@@ -224,6 +227,131 @@ TEST_F(RendererTest, FramesDrawnByTheirChangesMatchWholeFrames)
             }
             const Image changed = renderer->captureChanges(list, scale);
             EXPECT_TRUE(changed.pixels == renderer->capture(list, scale).pixels)
+                << "frame " << frame << " at " << scale;
+        }
+    }
+}
+
+TEST_F(RendererTest, ScenesThatChangeAtRandomComeOutAsWholeFramesDo)
+{
+    // A screen of the usual parts: scenery, a turning and fading sprite, a spray of light, a clipped list, a text
+    // whose pixels come anew, and a guide's shade with a soft hole that closes in, over a masked glow of its own;
+    // now and then the graphics context is lost.
+    std::uint8_t textShade = 0;
+    const auto text = makeRef<Texture>(Size(2, 2), [&] {
+        const std::uint8_t v = textShade;
+        return Image{2, 2, {v, 0, 0, 255, 0, v, 0, 255, 0, 0, v, 255, v, v, v, 255}};
+    });
+    const auto softHole = makeRef<Texture>(Size(3, 3), [] {
+        Image hole{3, 3, std::vector<std::uint8_t>(3 * 3 * 4)};
+        for (int i = 0; i < 9; ++i)
+            hole.pixels[4 * i + 3] = hole.pixels[4 * i] = i == 4 ? 255 : 96;
+        return hole;
+    });
+    struct Scene {
+        float turn = 0;
+        Point spriteAt{200, 150};
+        std::uint8_t fade = 255;
+        int sparks = 5;
+        float sparksAt = 0;
+        float listTop = 300;
+        bool guide = true;
+        float holeScale = 3;
+        bool glow = true;
+        float shake = 0;
+    };
+    const auto quadAt = [](Rect area, Rgba color, float turn) {
+        const Point centre = area.center();
+        const auto corner = [&](float x, float y, Point uv) {
+            const float dx = x - centre.x;
+            const float dy = y - centre.y;
+            return Vertex{{centre.x + dx * std::cos(turn) - dy * std::sin(turn),
+                           centre.y + dx * std::sin(turn) + dy * std::cos(turn)},
+                          color,
+                          uv};
+        };
+        return Quad{corner(area.x, area.y, {0, 1}), corner(area.maxX(), area.y, {1, 1}),
+                    corner(area.maxX(), area.maxY(), {1, 0}), corner(area.x, area.maxY(), {0, 0})};
+    };
+    const auto build = [&](const Scene& scene) {
+        list.clear();
+        const Transform shaken{1, 0, 0, 1, scene.shake, 0};
+        const auto add = [&](Texture* texture, Blend blend, const Quad& quad) {
+            list.addQuads(texture, blend, {&quad, 1}, shaken);
+        };
+        add(nullptr, Blend::Opaque, quadAt({0, 0, 800, 480}, {40, 60, 80, 255}, 0));
+        add(text, Blend::Normal, quadAt({600, 400, 120, 40}, kWhite, 0));
+        const std::uint8_t f = scene.fade;
+        add(nullptr, Blend::Normal, quadAt({scene.spriteAt, Size(80, 40)}, {f, 0, 0, f}, scene.turn));
+        for (int spark = 0; spark < scene.sparks; ++spark)
+            add(nullptr, Blend::Additive,
+                quadAt({300 + 30.f * spark + scene.sparksAt, 80, 12, 12}, {60, 60, 0, 0}, 0.3f * spark));
+        list.pushClip({50, 250, 200, 120});
+        for (int row = 0; row < 4; ++row)
+            add(nullptr, Blend::Normal, quadAt({60, scene.listTop - 40.f * row, 180, 30}, kBlue, 0));
+        list.popClip();
+        if (scene.guide) {
+            list.addOp(Op::BeginMask);
+            const Size hole(120 * scene.holeScale, 60 * scene.holeScale);
+            add(softHole, Blend::Normal, quadAt({{400 - hole.width / 2, 240 - hole.height / 2}, hole}, kWhite, 0));
+            list.addOp(Op::BeginInverseMasked);
+            add(nullptr, Blend::Normal, quadAt({0, 0, 800, 480}, {0, 0, 0, 150}, 0));
+            if (scene.glow) {
+                list.addOp(Op::BeginMask);
+                add(nullptr, Blend::Normal, quadAt({100, 100, 200, 100}, kHalfGreen, 0));
+                list.addOp(Op::BeginMasked);
+                add(nullptr, Blend::Screen, quadAt({150, 50, 200, 200}, {0, 90, 90, 0}, 0));
+                list.addOp(Op::EndMasked);
+            }
+            list.addOp(Op::EndMasked);
+        }
+    };
+    std::mt19937 chance(21);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance); };
+    for (const float scale : {1.f, 1.5f}) {
+        Scene scene;
+        for (int frame = 0; frame < 60; ++frame) {
+            switch (pick(12)) {
+            case 0:
+                scene.turn += 0.2f;
+                break;
+            case 1:
+                scene.spriteAt.x += static_cast<float>(pick(40)) - 20;
+                break;
+            case 2:
+                scene.fade = static_cast<std::uint8_t>(pick(256));
+                break;
+            case 3:
+                scene.sparks = pick(8);
+                break;
+            case 4:
+                scene.sparksAt += 3.5f;
+                break;
+            case 5:
+                scene.listTop += static_cast<float>(pick(30)) - 15;
+                break;
+            case 6:
+                scene.guide = !scene.guide;
+                break;
+            case 7:
+                scene.holeScale = std::max(0.5f, scene.holeScale * 0.8f);
+                break;
+            case 8:
+                scene.glow = !scene.glow;
+                break;
+            case 9:
+                scene.shake = scene.shake == 0 ? 4.f : 0.f;
+                break;
+            case 10:
+                ASSERT_TRUE(renderer->restoreContext());
+                break;
+            default:
+                textShade = static_cast<std::uint8_t>(textShade + 40);
+                text->invalidate();
+            }
+            build(scene);
+            const Image changed = renderer->captureChanges(list, scale);
+            ASSERT_TRUE(changed.pixels == renderer->capture(list, scale).pixels)
                 << "frame " << frame << " at " << scale;
         }
     }

@@ -1,7 +1,11 @@
+#include "core/ids/GuideStep.h"
 #include "core/input/HRocker.h"
+#include "forms/overlay/frmPromptTips.h"
 #include "platform/backend/Renderer.h"
 #include "platform/scene/DrawList.h"
 #include "tests/plays/ClickPlay.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -59,6 +63,16 @@ TEST_F(ChangedFramesTest, TownFramesDrawnByTheirChangesAreWholeFrames)
     compareFrames("walking", kTicksPerSecond);
     ASSERT_TRUE(driver().up(kThumb));
     compareFrames("stopping", kTicksPerSecond / 2);
+    // A guide's shade, an inverted mask whose hole closes in, with the hand and the hint after it.
+    frmPromptTips::mInstance->addATeachingGuide(GuideStep::OpenHeroMenu);
+    compareFrames("a guide", 2 * kTicksPerSecond);
+    DrawList guided;
+    Director::shared().render(guided);
+    EXPECT_TRUE(std::ranges::any_of(guided.commands(), [](const DrawList::Command& command) {
+        return command.op == DrawList::Op::BeginInverseMasked;
+    }));
+    frmPromptTips::mInstance->cleanATeachingGuide(GuideStep::OpenHeroMenu);
+    compareFrames("the guide gone", kTicksPerSecond / 4);
     click("BTN_PAUSE");
     compareFrames("pausing", kTicksPerSecond);
 }
