@@ -4,9 +4,11 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/data/GlobalData.h"
 #include "core/ids/LevelId.h"
+#include "core/input/KeyCondition.h"
 #include "core/items/Skill.h"
 #include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
+#include "core/script/ScriptSystem.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -131,6 +133,52 @@ void ready(int level, int reached)
     hero.addfullHP(false);
 }
 
+/// The screens that the town's lessons and rewards open by themselves, with the button that closes each as a player
+/// closes it.
+constexpr std::pair<FormId, std::string_view> kClosedBy[] = {
+    {FormId::ChapterReward, "BTN_GET"},  {FormId::MessageBox, "BTN_BG"},    {FormId::DailyReward, "BTN_EXIT"},
+    {FormId::ChapterAward, "BTN_EXIT"},  {FormId::LevelReward, "BTN_EXIT"}, {FormId::SelectLevel, "BTN_CLOSED_SELF"},
+    {FormId::SuggestFriend, "BTN_EXIT"}, {FormId::FriendMain, "BTN_EXIT"},
+};
+
+/// The town as a player finds it who has played the story to this point: each lesson that the story has opened has
+/// been followed, so it has given what it gives and opened what it opens, and no guide holds the touches. A guide is
+/// followed to its end at once, a speech is read, and a screen that opens by itself is closed, until the town has been
+/// quiet for a while.
+bool putLessonsBehind(Driver& driver)
+{
+    constexpr int kQuietTicks = 8 * kTicksPerSecond;
+    constexpr int kPatienceTicks = 120 * kTicksPerSecond;
+    constexpr int kReadEveryTicks = 4;
+    int calmTicks = 0;
+    for (int tick = 0; calmTicks < kQuietTicks; ++tick) {
+        ZGame& game = world();
+        if (tick > kPatienceTicks || game.curSceneID != kTownLevel)
+            return driver.refuse("the town's lessons did not come to an end");
+        bool busy = ScriptSystem::sharedScriptSystem().isRunning() || game.curState != GameState::Run;
+        if (KeyCondition& guide = *game.keyCondition; guide.active) {
+            busy = true;
+            while (guide.active)
+                guide.update2Next();
+        }
+        for (const auto& [form, button] : kClosedBy) {
+            if (shownForm(form)) {
+                busy = true;
+                // A screen that is still opening shows no button yet.
+                if (tick % kReadEveryTicks == 0)
+                    driver.click(button);
+            }
+        }
+        if (game.curState == GameState::ScriptDialog && tick % kReadEveryTicks == 0 &&
+            !driver.tap({kScreenWidth / 2, kScreenHeight / 2}))
+            return false;
+        calmTicks = busy ? 0 : calmTicks + 1;
+        if (!driver.tick())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<int> levelNamed(const std::string& name)
@@ -182,7 +230,9 @@ bool startIn(Driver& driver, const Start& start)
     // Back in the town too, so that its scripts see the progress.
     world().send(*level);
     // One tick more for the HUD to show the ready hero, whose numbers it has not drawn yet.
-    return driver.tick(2) && driver.untilLevel(*level) && driver.tick(1);
+    if (!driver.tick(2) || !driver.untilLevel(*level) || !driver.tick(1))
+        return false;
+    return dungeon || putLessonsBehind(driver);
 }
 
 } // namespace drive
