@@ -78,6 +78,26 @@ int storyReached(const std::optional<Dungeon>& dungeon, int level)
     return reached;
 }
 
+/// The points go to the open skills in turn, a level at a time.
+void spendSkillPoints()
+{
+    ZHero& hero = *world().hero;
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const RefPtr<Skill>& skill : hero.allSkills) {
+            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
+                hero.freedomSkillPoint -= skill->getUPNeedPoint();
+                skill->setLevel(skill->getLevel() + 1);
+                spent = true;
+            }
+        }
+    }
+    hero.refreshAttributes();
+    hero.updateSkillGroup();
+    hero.updateDefaultSkillShortKey();
+    hero.addfullHP(false);
+}
+
 /// The hero that a player has at that level and point of the story, who has worn what the dungeons advise and spent
 /// every skill point.
 void ready(int level, int reached)
@@ -116,21 +136,7 @@ void ready(int level, int reached)
     }
     // The box of a chapter is shown when the chapter opens, long before.
     world().newChapter = false;
-    // The points go to the open skills in turn, a level at a time.
-    for (bool spent = true; spent;) {
-        spent = false;
-        for (const RefPtr<Skill>& skill : hero.allSkills) {
-            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
-                hero.freedomSkillPoint -= skill->getUPNeedPoint();
-                skill->setLevel(skill->getLevel() + 1);
-                spent = true;
-            }
-        }
-    }
-    hero.refreshAttributes();
-    hero.updateSkillGroup();
-    hero.updateDefaultSkillShortKey();
-    hero.addfullHP(false);
+    spendSkillPoints();
 }
 
 /// The screens that the town's lessons and rewards open by themselves, with the button that closes each as a player
@@ -232,7 +238,13 @@ bool startIn(Driver& driver, const Start& start)
     // One tick more for the HUD to show the ready hero, whose numbers it has not drawn yet.
     if (!driver.tick(2) || !driver.untilLevel(*level) || !driver.tick(1))
         return false;
-    return dungeon || putLessonsBehind(driver);
+    if (dungeon)
+        return true;
+    if (!putLessonsBehind(driver))
+        return false;
+    // The lessons give points too.
+    spendSkillPoints();
+    return driver.tick(1);
 }
 
 } // namespace drive
