@@ -3,6 +3,7 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
 #include "core/input/KeyCondition.h"
+#include "core/items/Mission.h"
 #include "core/items/Skill.h"
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
@@ -207,6 +208,16 @@ TEST(DriverStartTest, ArrivesInTownWithTheLessonsBehindAndTheButtonsAnswer)
         EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 0);
         for (const ScriptVar variable : opened)
             EXPECT_EQ(world().scriptVar(variable), 1) << "variable " << toInt(variable);
+        // The elder has given the story's mission and taken the reports of the chapters cleared.
+        int accepted = 0;
+        for (const RefPtr<Mission>& mission : world().hero->missionTable) {
+            if (mission->kind != MissionKind::Main)
+                continue;
+            EXPECT_FALSE(isOneOf(mission->state, MissionState::Offered, MissionState::ObjectivesMet))
+                << "mission " << mission->id;
+            accepted += mission->state == MissionState::Accepted ? 1 : 0;
+        }
+        EXPECT_EQ(accepted, 1);
         for (const auto& [name, opens, back] : buttons) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(driver.click(name)) << driver.problem();

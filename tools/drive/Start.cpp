@@ -5,6 +5,7 @@
 #include "core/data/GlobalData.h"
 #include "core/ids/LevelId.h"
 #include "core/input/KeyCondition.h"
+#include "core/items/Mission.h"
 #include "core/items/Skill.h"
 #include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
@@ -185,6 +186,34 @@ bool putLessonsBehind(Driver& driver)
     return true;
 }
 
+/// Whether the elder waits to give the story's mission or to take the report of a chapter's.
+bool elderWaits()
+{
+    return std::ranges::any_of(world().hero->missionTable, [](const RefPtr<Mission>& mission) {
+        return mission->kind == MissionKind::Main &&
+               isOneOf(mission->state, MissionState::Offered, MissionState::ObjectivesMet);
+    });
+}
+
+/// The story's mission and the reports of the chapters that the story has cleared, as a player takes and makes them:
+/// the mission trace leads to the elder, a talk with him takes the mission or gives the report, and his gift is taken.
+/// Each report opens the next chapter's mission, and each mission taken may open lessons of its own.
+bool reportToTheElder(Driver& driver)
+{
+    constexpr int kTalks = 9;
+    for (int talk = 0; talk < kTalks && elderWaits(); ++talk) {
+        // The trace's lead begins on the next turn of the town's script, and the talk mostly begins where it ends.
+        if (!driver.click("BTN_MISSION_TRACE") || !driver.tick(kTicksPerSecond / 4) ||
+            !driver.until("the hero to be led to the elder", [] { return !world().hero->autoWalk.tracing; }) ||
+            !driver.tick(kTicksPerSecond / 2))
+            return false;
+        const bool talking = world().curState != GameState::Run || ScriptSystem::sharedScriptSystem().isRunning();
+        if ((!talking && !driver.click("BTN_NPC_TALK")) || !putLessonsBehind(driver))
+            return false;
+    }
+    return !elderWaits() || driver.refuse("the elder did not take the chapters' reports");
+}
+
 } // namespace
 
 std::optional<int> levelNamed(const std::string& name)
@@ -240,7 +269,7 @@ bool startIn(Driver& driver, const Start& start)
         return false;
     if (dungeon)
         return true;
-    if (!putLessonsBehind(driver))
+    if (!putLessonsBehind(driver) || !reportToTheElder(driver))
         return false;
     // The lessons give points too.
     spendSkillPoints();
