@@ -195,6 +195,9 @@ TEST(DriverStartTest, ArrivesInTownWithTheLessonsBehindAndTheButtonsAnswer)
         {30,
          {ScriptVar::TimeLimitedOpen, ScriptVar::OpenCompeteList},
          {heroMenu, storyList, {"BTN_COMPETE_DUP", FormId::ModeChoice, nullptr}}},
+        {60,
+         {ScriptVar::ArenaSacrificeButton, ScriptVar::OpenGodTowerList},
+         {heroMenu, {"BTN_PK", FormId::PlayerRegister, nullptr}}},
         {200,
          {ScriptVar::TimeLimitedOpen, ScriptVar::OpenCompeteList, ScriptVar::ArenaSacrificeButton,
           ScriptVar::OpenGodTowerList, ScriptVar::OpenEpicList},
@@ -205,6 +208,8 @@ TEST(DriverStartTest, ArrivesInTownWithTheLessonsBehindAndTheButtonsAnswer)
         Driver driver({.printedLevel = std::nullopt});
         ASSERT_TRUE(startIn(driver, {"town", 0, level})) << driver.problem();
         EXPECT_FALSE(world().keyCondition->active);
+        // The gifts on the way bring no levels.
+        EXPECT_EQ(world().hero->level, level);
         EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 0);
         for (const ScriptVar variable : opened)
             EXPECT_EQ(world().scriptVar(variable), 1) << "variable " << toInt(variable);

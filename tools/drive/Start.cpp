@@ -269,7 +269,13 @@ bool startIn(Driver& driver, const Start& start)
         return false;
     if (dungeon)
         return true;
-    if (!putLessonsBehind(driver) || !reportToTheElder(driver))
+    // The hero stays of the level asked: the experience that the gifts bring is not taken, as none is at the highest
+    // level.
+    ZHero& hero = *world().hero;
+    const int asked = std::exchange(hero.level, kMaxLevel);
+    const bool behind = putLessonsBehind(driver) && reportToTheElder(driver);
+    hero.level = asked;
+    if (!behind)
         return false;
     // The lessons give points too.
     spendSkillPoints();
