@@ -2,10 +2,13 @@
 #include "actors/hero/ZHero.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
+#include "core/input/KeyCondition.h"
+#include "core/items/Mission.h"
 #include "core/items/Skill.h"
 #include "core/items/Weapon.h"
 #include "core/items/WeaponSystem.h"
 #include "core/world/ZGame.h"
+#include "forms/frmManager.h"
 #include "platform/base/Failure.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Pixels.h"
@@ -166,6 +169,71 @@ TEST(DriverStartTest, BeginsInALevelByItsNameWithAHeroOfThatPointOfTheStory)
             EXPECT_GT(piece->level + 10, hero.level) << "a piece of the hero's tier";
         }
         EXPECT_EQ(worn, std::ssize(hero.worn));
+        EXPECT_THAT(driver.host().errors(), testing::IsEmpty());
+    }
+}
+
+// A hero who starts in town has the lessons of the story so far behind it: what they open is open, and no guide holds
+// the town's buttons.
+TEST(DriverStartTest, ArrivesInTownWithTheLessonsBehindAndTheButtonsAnswer)
+{
+    using namespace game;
+    struct Button {
+        const char* name;
+        FormId opens;
+        /// The button of the form that leads back to the town, or none for the last one.
+        const char* back;
+    };
+    struct Case {
+        int level;
+        std::vector<ScriptVar> opened;
+        std::vector<Button> buttons;
+    };
+    const Button heroMenu{"BTN_ENTER_UI", FormId::HeroMenu, "BTN_BACK"};
+    const Button storyList{"BTN_COMMON_DUP", FormId::SelectLevel, "BTN_CLOSED_SELF"};
+    const Case cases[] = {
+        {30,
+         {ScriptVar::TimeLimitedOpen, ScriptVar::OpenCompeteList},
+         {heroMenu, storyList, {"BTN_COMPETE_DUP", FormId::ModeChoice, nullptr}}},
+        {60,
+         {ScriptVar::ArenaSacrificeButton, ScriptVar::OpenGodTowerList},
+         {heroMenu, {"BTN_PK", FormId::PlayerRegister, nullptr}}},
+        {200,
+         {ScriptVar::TimeLimitedOpen, ScriptVar::OpenCompeteList, ScriptVar::ArenaSacrificeButton,
+          ScriptVar::OpenGodTowerList, ScriptVar::OpenEpicList},
+         {storyList, heroMenu, {"BTN_TOWER_DUP", FormId::TowerMode, nullptr}}},
+    };
+    for (const auto& [level, opened, buttons] : cases) {
+        SCOPED_TRACE(level);
+        Driver driver({.printedLevel = std::nullopt});
+        ASSERT_TRUE(startIn(driver, {"town", 0, level})) << driver.problem();
+        EXPECT_FALSE(world().keyCondition->active);
+        // The gifts on the way bring no levels.
+        EXPECT_EQ(world().hero->level, level);
+        EXPECT_EQ(world().scriptVar(ScriptVar::SkillsPageLocked), 0);
+        for (const ScriptVar variable : opened)
+            EXPECT_EQ(world().scriptVar(variable), 1) << "variable " << toInt(variable);
+        // The elder has given the story's mission and taken the reports of the chapters cleared.
+        int accepted = 0;
+        for (const RefPtr<Mission>& mission : world().hero->missionTable) {
+            if (mission->kind != MissionKind::Main)
+                continue;
+            EXPECT_FALSE(isOneOf(mission->state, MissionState::Offered, MissionState::ObjectivesMet))
+                << "mission " << mission->id;
+            accepted += mission->state == MissionState::Accepted ? 1 : 0;
+        }
+        EXPECT_EQ(accepted, 1);
+        for (const auto& [name, opens, back] : buttons) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(driver.click(name)) << driver.problem();
+            ASSERT_TRUE(driver.untilForm(toInt(opens))) << driver.problem();
+            if (!back)
+                break;
+            ASSERT_TRUE(driver.tick(kTicksPerSecond) && driver.click(back)) << driver.problem();
+            ASSERT_TRUE(driver.until("the town again", [&] {
+                return !shownForm(opens) && world().curState == GameState::Run;
+            })) << driver.problem();
+        }
         EXPECT_THAT(driver.host().errors(), testing::IsEmpty());
     }
 }

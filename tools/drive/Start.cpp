@@ -4,9 +4,12 @@
 #include "core/data/DuplicateInfos.h"
 #include "core/data/GlobalData.h"
 #include "core/ids/LevelId.h"
+#include "core/input/KeyCondition.h"
+#include "core/items/Mission.h"
 #include "core/items/Skill.h"
 #include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
+#include "core/script/ScriptSystem.h"
 #include "core/tables/RewardManager.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -76,6 +79,26 @@ int storyReached(const std::optional<Dungeon>& dungeon, int level)
     return reached;
 }
 
+/// The points go to the open skills in turn, a level at a time.
+void spendSkillPoints()
+{
+    ZHero& hero = *world().hero;
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const RefPtr<Skill>& skill : hero.allSkills) {
+            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
+                hero.freedomSkillPoint -= skill->getUPNeedPoint();
+                skill->setLevel(skill->getLevel() + 1);
+                spent = true;
+            }
+        }
+    }
+    hero.refreshAttributes();
+    hero.updateSkillGroup();
+    hero.updateDefaultSkillShortKey();
+    hero.addfullHP(false);
+}
+
 /// The hero that a player has at that level and point of the story, who has worn what the dungeons advise and spent
 /// every skill point.
 void ready(int level, int reached)
@@ -114,21 +137,81 @@ void ready(int level, int reached)
     }
     // The box of a chapter is shown when the chapter opens, long before.
     world().newChapter = false;
-    // The points go to the open skills in turn, a level at a time.
-    for (bool spent = true; spent;) {
-        spent = false;
-        for (const RefPtr<Skill>& skill : hero.allSkills) {
-            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
-                hero.freedomSkillPoint -= skill->getUPNeedPoint();
-                skill->setLevel(skill->getLevel() + 1);
-                spent = true;
+    spendSkillPoints();
+}
+
+/// The screens that the town's lessons and rewards open by themselves, with the button that closes each as a player
+/// closes it.
+constexpr std::pair<FormId, std::string_view> kClosedBy[] = {
+    {FormId::ChapterReward, "BTN_GET"},  {FormId::MessageBox, "BTN_BG"},    {FormId::DailyReward, "BTN_EXIT"},
+    {FormId::ChapterAward, "BTN_EXIT"},  {FormId::LevelReward, "BTN_EXIT"}, {FormId::SelectLevel, "BTN_CLOSED_SELF"},
+    {FormId::SuggestFriend, "BTN_EXIT"}, {FormId::FriendMain, "BTN_EXIT"},
+};
+
+/// The town as a player finds it who has played the story to this point: each lesson that the story has opened has
+/// been followed, so it has given what it gives and opened what it opens, and no guide holds the touches. A guide is
+/// followed to its end at once, a speech is read, and a screen that opens by itself is closed, until the town has been
+/// quiet for a while.
+bool putLessonsBehind(Driver& driver)
+{
+    constexpr int kQuietTicks = 8 * kTicksPerSecond;
+    constexpr int kPatienceTicks = 120 * kTicksPerSecond;
+    constexpr int kReadEveryTicks = 4;
+    int calmTicks = 0;
+    for (int tick = 0; calmTicks < kQuietTicks; ++tick) {
+        ZGame& game = world();
+        if (tick > kPatienceTicks || game.curSceneID != kTownLevel)
+            return driver.refuse("the town's lessons did not come to an end");
+        bool busy = ScriptSystem::sharedScriptSystem().isRunning() || game.curState != GameState::Run;
+        if (KeyCondition& guide = *game.keyCondition; guide.active) {
+            busy = true;
+            while (guide.active)
+                guide.update2Next();
+        }
+        for (const auto& [form, button] : kClosedBy) {
+            if (shownForm(form)) {
+                busy = true;
+                // A screen that is still opening shows no button yet.
+                if (tick % kReadEveryTicks == 0)
+                    driver.click(button);
             }
         }
+        if (game.curState == GameState::ScriptDialog && tick % kReadEveryTicks == 0 &&
+            !driver.tap({kScreenWidth / 2, kScreenHeight / 2}))
+            return false;
+        calmTicks = busy ? 0 : calmTicks + 1;
+        if (!driver.tick())
+            return false;
     }
-    hero.refreshAttributes();
-    hero.updateSkillGroup();
-    hero.updateDefaultSkillShortKey();
-    hero.addfullHP(false);
+    return true;
+}
+
+/// Whether the elder waits to give the story's mission or to take the report of a chapter's.
+bool elderWaits()
+{
+    return std::ranges::any_of(world().hero->missionTable, [](const RefPtr<Mission>& mission) {
+        return mission->kind == MissionKind::Main &&
+               isOneOf(mission->state, MissionState::Offered, MissionState::ObjectivesMet);
+    });
+}
+
+/// The story's mission and the reports of the chapters that the story has cleared, as a player takes and makes them:
+/// the mission trace leads to the elder, a talk with him takes the mission or gives the report, and his gift is taken.
+/// Each report opens the next chapter's mission, and each mission taken may open lessons of its own.
+bool reportToTheElder(Driver& driver)
+{
+    constexpr int kTalks = 9;
+    for (int talk = 0; talk < kTalks && elderWaits(); ++talk) {
+        // The trace's lead begins on the next turn of the town's script, and the talk mostly begins where it ends.
+        if (!driver.click("BTN_MISSION_TRACE") || !driver.tick(kTicksPerSecond / 4) ||
+            !driver.until("the hero to be led to the elder", [] { return !world().hero->autoWalk.tracing; }) ||
+            !driver.tick(kTicksPerSecond / 2))
+            return false;
+        const bool talking = world().curState != GameState::Run || ScriptSystem::sharedScriptSystem().isRunning();
+        if ((!talking && !driver.click("BTN_NPC_TALK")) || !putLessonsBehind(driver))
+            return false;
+    }
+    return !elderWaits() || driver.refuse("the elder did not take the chapters' reports");
 }
 
 } // namespace
@@ -182,7 +265,21 @@ bool startIn(Driver& driver, const Start& start)
     // Back in the town too, so that its scripts see the progress.
     world().send(*level);
     // One tick more for the HUD to show the ready hero, whose numbers it has not drawn yet.
-    return driver.tick(2) && driver.untilLevel(*level) && driver.tick(1);
+    if (!driver.tick(2) || !driver.untilLevel(*level) || !driver.tick(1))
+        return false;
+    if (dungeon)
+        return true;
+    // The hero stays of the level asked: the experience that the gifts bring is not taken, as none is at the highest
+    // level.
+    ZHero& hero = *world().hero;
+    const int asked = std::exchange(hero.level, kMaxLevel);
+    const bool behind = putLessonsBehind(driver) && reportToTheElder(driver);
+    hero.level = asked;
+    if (!behind)
+        return false;
+    // The lessons give points too.
+    spendSkillPoints();
+    return driver.tick(1);
 }
 
 } // namespace drive
