@@ -16,6 +16,19 @@ class TutorialPlayTest : public ClickPlay {
 protected:
     TutorialPlayTest() { m_skipsTutorial = false; }
 
+    /// From the welfare centre that opens by itself, through the title screen, to the first dream past its picture.
+    void enterTheFirstDream()
+    {
+        ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
+        settle();
+        press("BTN_EXIT");
+        settle();
+        click("BTN_MIAN_CONTINUE");
+        awaitLevel(kTutorialLevel);
+        settle();
+        press("BTN_BACKGROUND");
+    }
+
     static int ringsInBag()
     {
         return static_cast<int>(
@@ -56,14 +69,7 @@ TEST_F(TutorialPlayTest, APieceWonBeforeItBeyondTheHerosLevelLeavesTheLessonOfWe
             GameRecord::sharedGameRecord().journal.addAEquipMent(
                 WeaponSystem::sharedWeaponSystem().createAWeapon(prize->itemId));
     }
-    ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
-    settle();
-    press("BTN_EXIT");
-    settle();
-    click("BTN_MIAN_CONTINUE");
-    awaitLevel(kTutorialLevel);
-    settle();
-    press("BTN_BACKGROUND");
+    ASSERT_NO_FATAL_FAILURE(enterTheFirstDream());
 
     const RefPtr<GuideWatch> watch = GuideWatch::onScene();
     ASSERT_TRUE(AutoPlayer(driver()).playUntil([] { return world().curSceneID == kSecondTutorialLevel; },
@@ -75,14 +81,7 @@ TEST_F(TutorialPlayTest, APieceWonBeforeItBeyondTheHerosLevelLeavesTheLessonOfWe
 
 TEST_F(TutorialPlayTest, ANewPlayerFinishesItByTouchesAndKeepsItsReward)
 {
-    ASSERT_TRUE(driver().untilForm(toInt(FormId::Welfare)));
-    settle();
-    press("BTN_EXIT");
-    settle();
-    click("BTN_MIAN_CONTINUE");
-    awaitLevel(kTutorialLevel);
-    settle();
-    press("BTN_BACKGROUND");
+    ASSERT_NO_FATAL_FAILURE(enterTheFirstDream());
     ASSERT_FALSE(shownForm(FormId::PictureScene));
 
     const RefPtr<GuideWatch> watch = GuideWatch::onScene();

@@ -24,6 +24,7 @@
 #include "platform/ui/Inspect.h"
 #include "screens/dungeons/DungeonRules.h"
 #include "screens/system/frmGameTips.h"
+#include "tools/drive/Start.h"
 
 #include <fmt/core.h>
 
@@ -250,19 +251,7 @@ void outfit()
         if (dungeon->finished)
             hero.OpenSkillAvailable(skills);
     }
-    for (bool spent = true; spent;) {
-        spent = false;
-        for (const RefPtr<Skill>& skill : hero.allSkills) {
-            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
-                hero.freedomSkillPoint -= skill->getUPNeedPoint();
-                skill->setLevel(skill->getLevel() + 1);
-                spent = true;
-            }
-        }
-    }
-    hero.refreshAttributes();
-    hero.updateSkillGroup();
-    hero.updateDefaultSkillShortKey();
+    spendSkillPoints(hero);
     // The story's own progress stays, since the town would teach each feature that it opens.
     for (const ScriptVar open : {ScriptVar::ArenaOpen, ScriptVar::FriendsOpen, ScriptVar::TimeLimitedOpen})
         world().setScriptVar(open, 1);

@@ -79,26 +79,6 @@ int storyReached(const std::optional<Dungeon>& dungeon, int level)
     return reached;
 }
 
-/// The points go to the open skills in turn, a level at a time.
-void spendSkillPoints()
-{
-    ZHero& hero = *world().hero;
-    for (bool spent = true; spent;) {
-        spent = false;
-        for (const RefPtr<Skill>& skill : hero.allSkills) {
-            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
-                hero.freedomSkillPoint -= skill->getUPNeedPoint();
-                skill->setLevel(skill->getLevel() + 1);
-                spent = true;
-            }
-        }
-    }
-    hero.refreshAttributes();
-    hero.updateSkillGroup();
-    hero.updateDefaultSkillShortKey();
-    hero.addfullHP(false);
-}
-
 /// The hero that a player has at that level and point of the story, who has worn what the dungeons advise and spent
 /// every skill point.
 void ready(int level, int reached)
@@ -137,7 +117,8 @@ void ready(int level, int reached)
     }
     // The box of a chapter is shown when the chapter opens, long before.
     world().newChapter = false;
-    spendSkillPoints();
+    spendSkillPoints(*world().hero);
+    world().hero->addfullHP(false);
 }
 
 /// The screens that the town's lessons and rewards open by themselves, with the button that closes each as a player
@@ -278,8 +259,26 @@ bool startIn(Driver& driver, const Start& start)
     if (!behind)
         return false;
     // The lessons give points too.
-    spendSkillPoints();
+    spendSkillPoints(*world().hero);
+    world().hero->addfullHP(false);
     return driver.tick(1);
+}
+
+void spendSkillPoints(game::ZHero& hero)
+{
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const game::RefPtr<game::Skill>& skill : hero.allSkills) {
+            if (skill->open && !skill->isMaxLevel() && hero.freedomSkillPoint >= skill->getUPNeedPoint()) {
+                hero.freedomSkillPoint -= skill->getUPNeedPoint();
+                skill->setLevel(skill->getLevel() + 1);
+                spent = true;
+            }
+        }
+    }
+    hero.refreshAttributes();
+    hero.updateSkillGroup();
+    hero.updateDefaultSkillShortKey();
 }
 
 } // namespace drive

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace game {
+class ZHero;
+}
+
 namespace drive {
 
 class Driver;
@@ -24,5 +28,8 @@ std::optional<int> levelNamed(const std::string& name);
 /// pieces of its tier, with the story dungeons below that level cleared, the skills that they open raised with the
 /// points of those levels, and the next dungeon open. False, with the driver's problem, when it cannot get there.
 bool startIn(Driver& driver, const Start& start);
+
+/// Spends the hero's free skill points on its open skills in turn, a level at a time, as a player would.
+void spendSkillPoints(game::ZHero& hero);
 
 } // namespace drive
