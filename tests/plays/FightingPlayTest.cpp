@@ -23,8 +23,6 @@ constexpr int kActivationByDeath = 2;
 /// A story dungeon played by touches, with what the dungeons before it give.
 class FightingPlayTest : public GameTest {
 protected:
-    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
-
     void play(int dungeon, int heroId, bool opensSkills = true)
     {
         startIn(kTownLevel, heroId);

@@ -25,8 +25,6 @@ int countOf(GoodsId id)
 
 class GuidePlayTest : public GameTest {
 protected:
-    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
-
     static void lowerHealthTo(int health) { hero().changeHP(health - hero().getHP()); }
 };
 

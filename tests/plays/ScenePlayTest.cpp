@@ -17,8 +17,6 @@ constexpr int kLongestRevealTicks = 6 * 40;
 
 class ScenePlayTest : public GameTest {
 protected:
-    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
-
     /// A new hero, for whom the dungeon is the newest one, with its level, the skills opened so far, green pieces and
     /// a few potions; then into the dungeon.
     void enterAsNewest(int dungeon)
@@ -27,14 +25,7 @@ protected:
         tick(2);
         world().unlockADuplicate(dungeon);
         world().setScriptVar(ScriptVar::StoryProgress, dungeon);
-        while (hero().level < story(dungeon).baseLevel)
-            hero().changeEXP(hero().getMAXEXP());
-        for (int before = 1; before < dungeon; ++before) {
-            for (const int skill : story(before).unlockSkills[world().heroID]) {
-                if (skill != 0)
-                    hero().OpenSkillAvailable({skill});
-            }
-        }
+        growTo(dungeon);
         const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
         const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
         for (int id = 0; id < pieces.count(); ++id) {

@@ -33,8 +33,6 @@ protected:
         world().setScriptVar(ScriptVar::StoryProgress, dungeon);
     }
 
-    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
-
     void enter(int dungeon)
     {
         world().EnterDuplicate(&story(dungeon));
@@ -65,14 +63,7 @@ protected:
     /// What comes without the player's choice: the dungeon's level, the skills opened so far and a few potions.
     static void growFor(int dungeon)
     {
-        while (hero().level < story(dungeon).baseLevel)
-            hero().changeEXP(hero().getMAXEXP());
-        for (int before = 1; before < dungeon; ++before) {
-            for (const int skill : story(before).unlockSkills[world().heroID]) {
-                if (skill != 0)
-                    hero().OpenSkillAvailable({skill});
-            }
-        }
+        growTo(dungeon);
         hero().addAGoods(kHealthPotion, 5);
         hero().addAGoods(kManaPotion, 5);
         hero().addfullHP(false);

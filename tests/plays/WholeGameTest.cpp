@@ -103,11 +103,6 @@ bool inTown()
     return world().curSceneID == kTownLevel;
 }
 
-DuplicateInfos& story(int dungeon)
-{
-    return *world().dungeonLists[Story].at(dungeon - 1);
-}
-
 /// A new player with nothing but the screen: from an empty save folder through the tutorial, the story, a dungeon of
 /// each other mode, an endless wave and an arena fight, by touches alone. Each chapter, and what comes after the story,
 /// is played by a new process of this program that starts the game from the save folder and ends when it is played,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/hero/ZHero.h"
+#include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
@@ -88,6 +89,20 @@ protected:
 
     drive::Driver& driver() { return *m_driver; }
     static ZHero& hero() { return *world().hero; }
+    /// The story dungeon of that number, from 1.
+    static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
+    /// Grows the hero to the dungeon's level, and opens the skills that the story's dungeons before it open.
+    static void growTo(int dungeon)
+    {
+        while (hero().level < story(dungeon).baseLevel)
+            hero().changeEXP(hero().getMAXEXP());
+        for (int before = 1; before < dungeon; ++before) {
+            for (const int skill : story(before).unlockSkills[world().heroID]) {
+                if (skill != 0)
+                    hero().OpenSkillAvailable({skill});
+            }
+        }
+    }
 
     platform::HeadlessOptions m_options;
     /// Left as it is, the game gets a server of its own, with its database in the save folder.
