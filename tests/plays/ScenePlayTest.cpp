@@ -26,13 +26,7 @@ protected:
         world().unlockADuplicate(dungeon);
         world().setScriptVar(ScriptVar::StoryProgress, dungeon);
         growTo(dungeon);
-        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
-        const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
-        for (int id = 0; id < pieces.count(); ++id) {
-            const Weapon& piece = *pieces.getAWeaponStencil(id);
-            if (piece.quality == green && hero().checkWearEquipMent(piece))
-                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
-        }
+        wearAdvisedPieces(dungeon);
         hero().addAGoods(toInt(GoodsId::HPPotion), 5);
         hero().addfullHP(false);
         world().EnterDuplicate(&story(dungeon));

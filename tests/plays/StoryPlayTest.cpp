@@ -48,13 +48,7 @@ protected:
     static void outfitFor(int dungeon)
     {
         growFor(dungeon);
-        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
-        const int green = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
-        for (int id = 0; id < pieces.count(); ++id) {
-            const Weapon& piece = *pieces.getAWeaponStencil(id);
-            if (piece.quality == green && hero().checkWearEquipMent(piece))
-                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
-        }
+        wearAdvisedPieces(dungeon);
         hero().addAGoods(kHealthPotion, 5);
         hero().addAGoods(kManaPotion, 5);
         hero().addfullHP(false);

@@ -3,6 +3,7 @@
 #include "actors/hero/ZHero.h"
 #include "core/data/DuplicateInfos.h"
 #include "core/ids/LevelId.h"
+#include "core/items/WeaponSystem.h"
 #include "core/save/GameRecord.h"
 #include "core/world/ZGame.h"
 #include "forms/frmManager.h"
@@ -91,6 +92,17 @@ protected:
     static ZHero& hero() { return *world().hero; }
     /// The story dungeon of that number, from 1.
     static DuplicateInfos& story(int dungeon) { return *world().dungeonLists[DungeonMode::Story].at(dungeon - 1); }
+    /// Dresses the hero in the best pieces of the quality that the dungeon advises, wherever they fit.
+    static void wearAdvisedPieces(int dungeon)
+    {
+        const WeaponSystem& pieces = WeaponSystem::sharedWeaponSystem();
+        const int advised = pieces.getAWeaponStencil(story(dungeon).advisedEquipment[0][world().heroID])->quality;
+        for (int id = 0; id < pieces.count(); ++id) {
+            const Weapon& piece = *pieces.getAWeaponStencil(id);
+            if (piece.quality == advised && hero().checkWearEquipMent(piece))
+                hero().fixWithUpdateAWeapon(piece.getWeaponType(), hero().createAWeapon(id));
+        }
+    }
     /// Grows the hero to the dungeon's level, and opens the skills that the story's dungeons before it open.
     static void growTo(int dungeon)
     {
